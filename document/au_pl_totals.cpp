@@ -3,20 +3,21 @@
 #include "aus_rows.h"
 #include "aus_pl_sections.h"
 #include "cell.h"
-#include "column_sums.h"
 #include "int16.h"
 #include "number_format.h"
+#include "passing_total.h"
 
 namespace qv {
 
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
   namespace apl = aus::pl;
   AUPLTotals t;
-  t.OpProfAT = Named_Total("Op.Profit AT", [&] { return sub32(a.OpProf, a.IncTax); });
-  t.OpExtProfAT = Named_Total(shown_caption(apl::kStatement, apl::OpProfAT_A),
-                              [&] { return add32(t.OpProfAT, a.NetExtItems); });
-  t.NetProfAT =
-      Named_Total(shown_caption(apl::kStatement, apl::Net_Prof), [&] { return sub32(t.OpExtProfAT, a.EqtyInt); });
+  t.OpProfAT =
+      Named_Line(Statement::ProfitLoss, "Op.Profit AT", apl::OpProfAT_B, [&] { return sub32(a.OpProf, a.IncTax); });
+  t.OpExtProfAT = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::OpProfAT_A,
+                             [&] { return add32(t.OpProfAT, a.NetExtItems); });
+  t.NetProfAT = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::Net_Prof,
+                           [&] { return sub32(t.OpExtProfAT, a.EqtyInt); });
   return t;
 }
 

@@ -95,7 +95,8 @@ TEST_F(AuRetainedProfitDocument, TheEquityTotalsCountEachLineAsTheColumnShowsIt)
   }
 }
 
-// A total beyond the 32-bit range raises 6 naming it, and no period of the
+// A total beyond the 32-bit range raises 6 naming it (the members' equity,
+// or with the minority interest the chief entity's), and no period of the
 // balance sheet is written, its retained profit included (the document
 // announces again what it put back).
 TEST_F(AuRetainedProfitDocument, ATotalBeyond32BitsRaises6AndWritesNoPeriod) {
@@ -104,7 +105,7 @@ TEST_F(AuRetainedProfitDocument, ATotalBeyond32BitsRaises6AndWritesNoPeriod) {
     double issued_capital, share_premium, minority, net_assets;
     std::string named;
   } const cases[] = {
-      {"members' equity", 2e9, 2e9, 0, 0, "Chief Entity Equity"},
+      {"members' equity", 2e9, 2e9, 0, 0, "Total Equity"},
       {"with the minority interest", INT32_MAX - 110.0, 0, 100, 0, "Chief Entity Equity"},
       {"the difference", 2e9, 0, 0, -2e9, "Difference"},
   };
@@ -165,7 +166,7 @@ TEST_F(AuRetainedProfitDocument, TheEquityTotalsFromAPeriodCountTheProfitAndLoss
     ADD_FAILURE() << "no error";
   } catch (const QvError& e) {
     EXPECT_EQ(e.number(), kOverflow);
-    EXPECT_NE(std::string(e.what()).find("Chief Entity Equity"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Total Equity"), std::string::npos) << e.what();
   }
   EXPECT_EQ(n(ab::Eq_Ch_Ent, 3), 1320);
   EXPECT_EQ(n(ab::Eq_Ch_Ent, 4), 1420);

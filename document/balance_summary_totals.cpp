@@ -1,8 +1,8 @@
 #include "balance_summary_totals.h"
 
 #include "aus_balance_sections.h"
-#include "column_sums.h"
 #include "int16.h"
+#include "passing_total.h"
 #include "us_balance_sections.h"
 
 namespace qv {
@@ -11,23 +11,23 @@ int32_t Balance_Difference(int32_t assets_side, int32_t equity_side) { return su
 
 BSSummaryTotals AU_BS_Totals(const BSSummaryAmounts& a) {
   namespace bs = aus::bs;
-  auto name = [](int16_t item) { return shown_caption(bs::kSummary, item); };
   BSSummaryTotals t;
-  t.TA = Named_Total(name(bs::TA), [&] { return add32(a.TCA, a.TNCA); });
-  t.TL = Named_Total(name(bs::TL), [&] { return add32(a.TCL, a.TNCL); });
-  t.NetAssets = Named_Total(name(bs::TNA), [&] { return sub32(t.TA, t.TL); });
-  t.Diff = Named_Total(name(bs::Diff), [&] { return Balance_Difference(t.NetAssets, a.TSE); });
+  t.TA = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::TA, [&] { return add32(a.TCA, a.TNCA); });
+  t.TL = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::TL, [&] { return add32(a.TCL, a.TNCL); });
+  t.NetAssets = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::TNA, [&] { return sub32(t.TA, t.TL); });
+  t.Diff = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::Diff,
+                      [&] { return Balance_Difference(t.NetAssets, a.TSE); });
   return t;
 }
 
 BSSummaryTotals US_BS_Totals(const BSSummaryAmounts& a) {
   namespace bs = us::bs;
-  auto name = [](int16_t item) { return shown_caption(bs::kSummary, item); };
   BSSummaryTotals t;
-  t.TA = Named_Total(name(bs::TA), [&] { return add32(a.TCA, a.TNCA); });
-  t.TL = Named_Total(name(bs::TL), [&] { return add32(a.TCL, a.TNCL); });
-  t.NetAssets = Named_Total(name(bs::TLSE), [&] { return add32(a.TSE, t.TL); });
-  t.Diff = Named_Total(name(bs::Diff), [&] { return Balance_Difference(t.TA, t.NetAssets); });
+  t.TA = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::TA, [&] { return add32(a.TCA, a.TNCA); });
+  t.TL = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::TL, [&] { return add32(a.TCL, a.TNCL); });
+  t.NetAssets = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::TLSE, [&] { return add32(a.TSE, t.TL); });
+  t.Diff = Named_Line(Statement::BalanceSheet, bs::kSummary, bs::Diff,
+                      [&] { return Balance_Difference(t.TA, t.NetAssets); });
   return t;
 }
 

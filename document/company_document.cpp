@@ -6,10 +6,12 @@
 
 #include "au_pl_totals.h"
 #include "aus_balance_sections.h"
+#include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "cost_record_writes.h"
 #include "country_code.h"
 #include "number_format.h"
+#include "passing_total.h"
 #include "pl_column_rules.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
@@ -70,23 +72,19 @@ void differing_cells(const Table& now, const Table& kept, QList<int>& items, QLi
 }  // namespace
 
 template <typename Work>
-auto CompanyDocument::naming_overflow(const std::string& what, int16_t period, Work&& work) const
+auto CompanyDocument::naming_overflow(Statement statement, const std::string& what, int16_t period, Work&& work) const
     -> decltype(work()) {
-  try {
-    return work();
-  } catch (const QvError& e) {
-    // A total named already keeps its name; a period named already, its period.
-    const std::string named = e.what();
-    if (e.number() != kOverflow || (!named.empty() && named.back() == ',')) throw;
-    const std::string of = heading(period);
-    raise(kOverflow, (named == error_text(kOverflow) ? what : named) + (of.empty() ? "" : ", " + of + ","));
-  }
+  return Passing_In(statement, period, heading(period), what, std::forward<Work>(work));
 }
 
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {
   state_.document.put_recalculated = [this](const StatementCells& cells) {
     Put_Statement_Cells(state_.engine, key_, cells);
   };
+  // What the open edits would leave differs once the figures under them
+  // change (connected first: the views read it again after).
+  connect(this, &CompanyDocument::changed, this, [this] { edits_preview_.reset(); });
+  connect(this, &CompanyDocument::reset, this, [this] { edits_preview_.reset(); });
 }
 
 CompanyDocument::~CompanyDocument() { state_.document.put_recalculated = nullptr; }
@@ -210,7 +208,7 @@ void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vecto
   // the range puts the amounts back and leaves the rest as it was.
   std::vector<ItemAmount> worked;
   try {
-    work_out_from(moved, period, worked);
+    work_out_from(Statement::BalanceSheet, moved, period, worked);
   } catch (...) {
     put.put_back();
     throw;
@@ -222,13 +220,15 @@ void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vecto
   announce(items, {period});
 }
 
-void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
+void CompanyDocument::work_out_from(Statement statement, std::vector<int16_t> moved, int16_t period,
                                     std::vector<ItemAmount>& worked) const {
-  auto whole = [this, period, &worked](int16_t line) {
+  auto whole = [this, statement, period, &worked](int16_t line) {
     const auto it = std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
-    return it == worked.end() ? whole_amount(line, period) : it->amount;
+    return it == worked.end() ? whole_amount(statement, line, period) : it->amount;
   };
-  const std::span<const SectionRule> rules = Balance_Sheet_Rules(state_.company.CurrCountry);
+  const std::string_view country = state_.company.CurrCountry;
+  const std::span<const SectionRule> rules =
+      statement == Statement::ProfitLoss ? Profit_Loss_Rules(country) : Balance_Sheet_Rules(country);
   for (size_t next = 0; next < moved.size(); ++next) {
     const int16_t item = moved[next];
     for (const SectionRule& rule : rules) {
@@ -239,7 +239,7 @@ void CompanyDocument::work_out_from(std::vector<int16_t> moved, int16_t period,
       // A line worked out moves the rules that count it in turn, once more
       // whenever it moves again.
       const std::vector<ItemAmount> lines =
-          naming_overflow("", period, [&] { return rule.work_out(whole); });
+          naming_overflow(statement, "", period, [&] { return rule.work_out(whole); });
       for (const ItemAmount& line : lines) {
         const auto it =
             std::find_if(worked.begin(), worked.end(), [&line](const ItemAmount& w) { return w.item == line.item; });
@@ -289,10 +289,10 @@ void CompanyDocument::work_out(SectionLines section, int16_t period) {
     // The rules that count the section's worked-out lines follow, all before
     // anything is written.
     std::vector<ItemAmount> worked =
-        naming_overflow("", period, [&] { return run_rule(*rule, period); });
+        naming_overflow(Statement::BalanceSheet, "", period, [&] { return run_rule(*rule, period); });
     std::vector<int16_t> moved;
     for (const ItemAmount& line : worked) moved.push_back(line.item);
-    work_out_from(std::move(moved), period, worked);
+    work_out_from(Statement::BalanceSheet, std::move(moved), period, worked);
     QList<int> items;
     write(worked, period, items);
     announce(items, {period});
@@ -323,24 +323,18 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
   const PutAmounts put(pl, period, amounts);
   const std::vector<int16_t>& typed = put.items();
   std::vector<int16_t> moved = typed;
-  // The sections that count the lines work out their totals, then the
-  // column follows the lines and those totals, all before anything is written.
+  // The sections that count the lines work out their totals, and those that
+  // count a total so worked out theirs (a schedule's total in the expenses),
+  // then the column follows the lines and those totals, all before anything
+  // is written.
   std::vector<ItemAmount> worked;
   std::vector<PeriodItemAmount> carried;
   StatementCells followed;
   try {
-    auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
-    for (const SectionRule& rule : Profit_Loss_Rules(state_.company.CurrCountry)) {
-      const bool counts = std::any_of(rule.lines.begin(), rule.lines.end(), [&typed](const SectionLine& line) {
-        return line.kind != LineKind::WorkedOut && std::find(typed.begin(), typed.end(), line.item) != typed.end();
-      });
-      if (!counts) continue;
-      for (const ItemAmount& line :
-           naming_overflow("", period, [&] { return rule.work_out(whole); })) {
-        worked.push_back(line);
-        moved.push_back(line.item);
-      }
-    }
+    work_out_from(Statement::ProfitLoss, typed, period, worked);
+    // Only totals that move set the column going.
+    for (const ItemAmount& line : worked)
+      if (line.amount != whole_amount(Statement::ProfitLoss, line.item, period)) moved.push_back(line.item);
     const std::vector<ItemAmount> column = column_totals(period, moved, worked);
     worked.insert(worked.end(), column.begin(), column.end());
     carried = carried_retained_profit(period, worked);
@@ -365,7 +359,7 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
 
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
                                                        const std::vector<ItemAmount>& worked) {
-  return naming_overflow("the profit and loss totals", period, [&] {
+  return naming_overflow(Statement::ProfitLoss, "the profit and loss totals", period, [&] {
     const PLColumnWorked column = PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
       const auto it =
           std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
@@ -425,8 +419,9 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
   const CostRec record_before = record;
   auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
   std::vector<ItemAmount> worked =
-      naming_overflow("", period, [&] { return rule.work_out(whole); });
-  // Only totals that move set the column going.
+      naming_overflow(Statement::ProfitLoss, "", period, [&] { return rule.work_out(whole); });
+  // Only totals that move set the column going, with the totals of the
+  // sections that count them (a schedule's total in the expenses).
   std::vector<int16_t> moved;
   for (const ItemAmount& line : worked)
     if (line.amount != whole(line.item)) moved.push_back(line.item);
@@ -434,6 +429,10 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
   StatementCells followed;
   try {
     if (!moved.empty()) {
+      work_out_from(Statement::ProfitLoss, moved, period, worked);
+      moved.clear();
+      for (const ItemAmount& line : worked)
+        if (line.amount != whole(line.item)) moved.push_back(line.item);
       const std::vector<ItemAmount> column = column_totals(period, moved, worked);
       worked.insert(worked.end(), column.begin(), column.end());
       followed = follow_up(period, worked);
@@ -464,16 +463,27 @@ void CompanyDocument::write_worked_out(const std::vector<ItemAmount>& worked, in
 std::vector<PeriodItemAmount> CompanyDocument::carried_retained_profit(int16_t period,
                                                                        const std::vector<ItemAmount>& worked) const {
   if (!is_aus_exact(state_.company.CurrCountry)) return {};
-  return naming_overflow("the retained profit carried forward", period, [&] {
-    return AU_Retained_Profit_Carry(period, state_.company.NumYrs, [this, period, &worked](int16_t line, int16_t p) {
-      if (p == period) {
-        const auto it =
-            std::find_if(worked.rbegin(), worked.rend(), [line](const ItemAmount& w) { return w.item == line; });
-        if (it != worked.rend()) return it->amount;
-      }
-      return whole_amount(Statement::ProfitLoss, line, p);
+  // Period by period, so that a retained profit beyond the range is named
+  // with the period it passes in.
+  std::vector<PeriodItemAmount> carried;
+  auto amount = [this, period, &worked, &carried](int16_t line, int16_t p) {
+    if (p == period) {
+      const auto it =
+          std::find_if(worked.rbegin(), worked.rend(), [line](const ItemAmount& w) { return w.item == line; });
+      if (it != worked.rend()) return it->amount;
+    }
+    for (const PeriodItemAmount& c : carried)
+      if (c.item == line && c.period == p) return c.amount;
+    return whole_amount(Statement::ProfitLoss, line, p);
+  };
+  for (int16_t p = period; p <= state_.company.NumYrs; ++p) {
+    const std::vector<PeriodItemAmount> lines = naming_overflow(Statement::ProfitLoss, "", p, [&] {
+      return Named_Line(Statement::ProfitLoss, aus::pl::kStatement, aus::pl::Ret_Prof_EYr,
+                        [&] { return AU_Retained_Profit_Carry(p, p, amount); });
     });
-  });
+    carried.insert(carried.end(), lines.begin(), lines.end());
+  }
+  return carried;
 }
 
 void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried) {
@@ -507,7 +517,7 @@ void CompanyDocument::align_retained_profit() {
     const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
     std::vector<std::vector<ItemAmount>> worked;
     for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-      worked.push_back(naming_overflow("", p, [&] {
+      worked.push_back(naming_overflow(Statement::BalanceSheet, "", p, [&] {
         std::vector<ItemAmount> lines = run_rule(totals, p);
         const std::vector<ItemAmount> difference = AUS_Balance_Difference([&](int16_t item) {
           const auto it =
@@ -547,7 +557,7 @@ void CompanyDocument::work_out_differences(int16_t first) {
     // Every period is worked out before any is written.
     std::vector<PeriodLines> worked;
     for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
-      worked.emplace_back(p, naming_overflow("", p, [&] {
+      worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
                             return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
                           }));
     write_balance_sheet_periods(worked);
@@ -577,7 +587,7 @@ void CompanyDocument::work_out_equity_totals(int16_t first) {
     const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
     std::vector<PeriodLines> worked;
     for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
-      worked.emplace_back(p, naming_overflow("", p, [&] {
+      worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
                             return totals.work_out([this, p](int16_t item) {
                               if (item == aus::bs::Ret_Prof_EYr_BS)
                                 return whole_amount(Statement::ProfitLoss, aus::pl::Ret_Prof_EYr, p);
@@ -600,8 +610,8 @@ void CompanyDocument::work_out_column(int16_t period) {
 }
 
 StatementCells CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
-  const StatementCells cells = naming_overflow("the retained earnings carried forward", period,
-                                               [&] { return PL_Column_Follow_Up(state_, period, worked); });
+  const StatementCells cells = naming_overflow(Statement::ChangesInEquity, "the retained earnings carried forward",
+                                               period, [&] { return PL_Column_Follow_Up(state_, period, worked); });
   Written written;
   write_cells(cells, written);
   return cells;
@@ -650,7 +660,8 @@ void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_
   // The lines that move are set as typed lines are: what counts them follows.
   auto whole = [this, period](int16_t line) { return whole_amount(Statement::ChangesInEquity, line, period); };
   std::vector<ItemValue> moved;
-  for (const ItemAmount& line : naming_overflow("", period, [&] { return rule.work_out(whole); }))
+  for (const ItemAmount& line :
+       naming_overflow(Statement::ChangesInEquity, "", period, [&] { return rule.work_out(whole); }))
     if (line.amount != whole(line.item)) moved.push_back({line.item, static_cast<double>(line.amount)});
   if (!moved.empty()) set_changes_in_equity_amounts(period, moved);
 }
@@ -666,14 +677,15 @@ void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::v
   // Each stage is written before the next reads it; a refusal puts every
   // table back (all_or_none).
   const CompanyState& c = state_.company;
-  write_cells(naming_overflow("", period,
+  write_cells(naming_overflow(Statement::ChangesInEquity, "", period,
                               [&] {
                                 return Changes_In_Equity_Worked_Out(state_.engine, c.CurrCountry, period,
                                                                     written.items[kEquity]);
                               }),
               written);
   if (Moves_Retained_Earnings(written.items[kEquity]))
-    write_cells(naming_overflow("", period, [&] { return Retained_Earnings_Rolled(state_.engine, c.NumYrs, {}); }),
+    write_cells(naming_overflow(Statement::ChangesInEquity, "", period,
+                                [&] { return Retained_Earnings_Rolled(state_.engine, c.NumYrs, {}); }),
                 written);
   // The balance sheet's copies of the period's lines, then its sections
   // that count them.
@@ -682,7 +694,7 @@ void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::v
   std::vector<int16_t> moved;
   for (const StatementCell& cell : mirrored) moved.push_back(cell.item);
   std::vector<ItemAmount> lines;
-  work_out_from(std::move(moved), period, lines);
+  work_out_from(Statement::BalanceSheet, std::move(moved), period, lines);
   write(lines, period, written.items[kBalance]);
   if (!lines.empty() && !written.periods[kBalance].contains(period)) written.periods[kBalance].append(period);
   announce(written);
@@ -744,7 +756,7 @@ CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void(
   TriedFigures tried;
   try {
     change();
-    tried = TriedFigures{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table()};
+    tried = TriedFigures{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table(), e.CostRec_Arr};
   } catch (...) {
     put_back();
     throw;
@@ -757,7 +769,51 @@ void CompanyDocument::edit_opened(OpenEdit* edit) {
   if (std::find(open_edits_.begin(), open_edits_.end(), edit) == open_edits_.end()) open_edits_.push_back(edit);
 }
 
-void CompanyDocument::edit_closed(OpenEdit* edit) { std::erase(open_edits_, edit); }
+void CompanyDocument::edit_closed(OpenEdit* edit) {
+  if (std::erase(open_edits_, edit) > 0) edits_preview_.reset();
+}
+
+void CompanyDocument::edit_typed() {
+  edits_preview_.reset();
+  emit typing_changed();
+}
+
+const CompanyDocument::TriedFigures* CompanyDocument::open_edits_preview() {
+  if (open_edits_.empty()) return nullptr;
+  if (!edits_preview_) {
+    try {
+      edits_preview_.emplace(try_out([this] {
+        for (OpenEdit* edit : open_edits_) edit->write_held();
+      }));
+    } catch (const QvError&) {
+      edits_preview_.emplace(std::nullopt);
+    }
+  }
+  return *edits_preview_ ? &**edits_preview_ : nullptr;
+}
+
+bool CompanyDocument::has_open_edit_besides(const OpenEdit* edit) const {
+  return std::any_of(open_edits_.begin(), open_edits_.end(), [edit](const OpenEdit* open) { return open != edit; });
+}
+
+bool CompanyDocument::others_fit(const OpenEdit* committing) {
+  try {
+    check_others(committing);
+    return true;
+  } catch (const QvError&) {
+    return false;
+  }
+}
+
+void CompanyDocument::check_others(const OpenEdit* committing) {
+  std::vector<OpenEdit*> others;
+  for (OpenEdit* edit : open_edits_)
+    if (edit != committing) others.push_back(edit);
+  if (others.empty()) return;
+  try_out([&others] {
+    for (OpenEdit* edit : others) edit->write_held();
+  });
+}
 
 void CompanyDocument::commit_open_edits() {
   // Each edit commits whole; committing closes it.

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,10 +42,12 @@
 namespace qv {
 
 // What the document asks of an edit that holds figures (document_edit.h):
-// to commit them all, whole.
+// to commit them all, whole; and to write them inside a change the document
+// runs and puts back (try_out), the edit left as it is.
 class OpenEdit {
  public:
   virtual void commit_all() = 0;
+  virtual void write_held() = 0;
 
  protected:
   ~OpenEdit() = default;
@@ -237,7 +240,18 @@ class CompanyDocument : public QObject {
   // first commits every open edit, each whole; one refused raises its error
   // before anything is replaced, the edits kept as they were.
   bool has_open_edit() const { return !open_edits_.empty(); }
+  // Whether an edit other than `edit` (which may be none) is open.
+  bool has_open_edit_besides(const OpenEdit* edit) const;
   void commit_open_edits();
+  // Figures of one edit are committed while others stay open (a schedule's
+  // over the section or the statement that opened it, still typed into):
+  // what the others hold must fit together with them. others_fit tells
+  // whether the figures every open edit but `committing` holds could be
+  // written over the tables as they stand; check_others raises the refusal
+  // of writing them (error 6 naming the total that would pass and its
+  // period). Either is a try: nothing is kept or announced.
+  bool others_fit(const OpenEdit* committing);
+  void check_others(const OpenEdit* committing);
   // Runs a change announcing once: whatever it changes is told in one
   // changed per statement when it ends (the items and periods of every
   // announcement it made); a change that fails tells nothing (all_or_none
@@ -252,9 +266,17 @@ class CompanyDocument : public QObject {
   // screen previews of figures not yet committed (DocumentEdit::preview).
   struct TriedFigures {
     Table pl, bs, equity;
+    PeriodArray<CostRec> costs;
     const Table& of(Statement statement) const;
   };
   TriedFigures try_out(const std::function<void()>& change);
+
+  // What committing the figures every open edit holds would leave (try_out
+  // of them all), for a view that shows no typing of its own: a summary
+  // behind the sections and schedules typed into. None while no edit is
+  // open, or while what they hold is refused (a total beyond the range).
+  // Worked out again once the figures held or the document's change.
+  const TriedFigures* open_edits_preview();
 
  signals:
   // Items (rows of the statement's table) of periods whose figures changed.
@@ -263,16 +285,21 @@ class CompanyDocument : public QObject {
   void reset();
   // The headings of these periods changed (set_heading).
   void headings_changed(const QList<int>& periods);
+  // The figures an open edit holds changed (typed, dropped, committed or
+  // abandoned): open_edits_preview may differ.
+  void typing_changed();
 
  private:
   // A rule's lines for a period, worked out from the table.
   std::vector<ItemAmount> run_rule(const SectionRule& rule, int16_t period) const;
-  // Adds to `worked` what the balance-sheet rules work out once the `moved`
-  // lines of a period moved: every rule that counts a moved line, reading
-  // the lines in `worked` as worked out there and the others from the
-  // table; a line a rule works out (a section's total the summary counts)
-  // moves in turn. Nothing is written.
-  void work_out_from(std::vector<int16_t> moved, int16_t period, std::vector<ItemAmount>& worked) const;
+  // Adds to `worked` what the statement's rules (the balance sheet's, or
+  // the P&L's) work out once the `moved` lines of a period moved: every
+  // rule that counts a moved line, reading the lines in `worked` as worked
+  // out there and the others from the table; a line a rule works out (a
+  // section's total the summary counts, a schedule's total the expenses
+  // count) moves in turn. Nothing is written.
+  void work_out_from(Statement statement, std::vector<int16_t> moved, int16_t period,
+                     std::vector<ItemAmount>& worked) const;
   // set_amounts for the balance sheet and for the profit and loss.
   void set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts);
   void set_profit_loss_amounts(int16_t period, const std::vector<ItemValue>& amounts);
@@ -324,16 +351,19 @@ class CompanyDocument : public QObject {
   void set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts);
   void work_out_changes_in_equity(const SectionRule& rule, int16_t period);
 
-  // Raises error 6 again naming what overflowed, `what` and the period's
-  // heading, when `work` raises it without a name.
+  // Raises error 6 of `work` again as the total that passes in the
+  // statement's period (passing_total.h): named `what` when `work` names
+  // nothing, the period's heading added unless a period is named already.
   template <typename Work>
-  auto naming_overflow(const std::string& what, int16_t period, Work&& work) const -> decltype(work());
+  auto naming_overflow(Statement statement, const std::string& what, int16_t period, Work&& work) const
+      -> decltype(work());
 
   // Emits changed, or keeps it for the end of an announce_once under way.
   void announce(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
-  friend class DocumentEdit;  // opens and closes itself
+  friend class DocumentEdit;  // opens and closes itself, and tells its typing
   void edit_opened(OpenEdit* edit);
   void edit_closed(OpenEdit* edit);
+  void edit_typed();
 
   AppState& state_;
   FigureKey key_;  // leave to write the statement tables
@@ -346,6 +376,8 @@ class CompanyDocument : public QObject {
   };
   std::vector<Held> held_;                // announcements kept by announce_once
   std::vector<OpenEdit*> open_edits_;  // in the order they opened
+  // open_edits_preview, once worked out: none (refused) or the figures.
+  std::optional<std::optional<TriedFigures>> edits_preview_;
 };
 
 // The document over the state: the one it holds, made the first time.

@@ -5,6 +5,7 @@
 
 #include "company_document.h"
 #include "number_format.h"
+#include "passing_total.h"
 #include "pl_column_rules.h"
 
 namespace qv {
@@ -41,6 +42,7 @@ void DocumentEdit::note_open() {
   } else {
     document_.edit_opened(this);
   }
+  document_.edit_typed();
 }
 
 
@@ -74,16 +76,19 @@ int32_t DocumentEdit::whole_amount(Statement statement, int16_t item, int16_t pe
 std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines section, int16_t period) {
   const SectionRule* rule = Rule_Of(statement, section, document_.state().company.CurrCountry);
   if (!rule) return {};
-  const std::vector<ItemAmount> lines =
-      rule->work_out([&](int16_t item) { return whole_amount(statement, item, period); });
+  const std::vector<ItemAmount> lines = Passing_In(statement, period, document_.heading(period), "", [&] {
+    return rule->work_out([&](int16_t item) { return whole_amount(statement, item, period); });
+  });
   keep_worked(statement, period, lines);
   return lines;
 }
 
 PLColumnWorked DocumentEdit::work_out_column(int16_t period, std::span<const int16_t> moved) {
-  PLColumnWorked worked = PL_Column_Totals(document_.state(), period, moved, [&](int16_t item) {
-    return whole_amount(Statement::ProfitLoss, item, period);
-  });
+  PLColumnWorked worked =
+      Passing_In(Statement::ProfitLoss, period, document_.heading(period), "the profit and loss totals", [&] {
+        return PL_Column_Totals(document_.state(), period, moved,
+                                [&](int16_t item) { return whole_amount(Statement::ProfitLoss, item, period); });
+      });
   keep_worked(Statement::ProfitLoss, period, worked.lines);
   return worked;
 }
@@ -125,7 +130,7 @@ void DocumentEdit::preview(std::optional<int16_t> column) {
   preview_.reset();
   if (typed_.empty() && !column) return;
   preview_ = document_.try_out([&] {
-    write_typed([](const Typed&) { return true; });
+    write_held();
     if (column) document_.work_out_column(*column);
   });
 }
@@ -148,16 +153,25 @@ void DocumentEdit::commit_lines(Statement statement, int16_t period, std::span<c
 void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committed,
                                 const std::function<bool(int16_t period)>& worked_anew,
                                 const std::function<void()>& then) {
+  // What the other open edits hold must still fit once these figures are
+  // written, unless it did not fit before them either (their own commits
+  // refuse it then).
+  const bool others_fit = document_.others_fit(this);
   document_.announce_once([&] {
     document_.all_or_none([&] {
       write_typed(committed);
       if (then) then();
+      if (others_fit) document_.check_others(this);
     });
   });
   std::erase_if(typed_, committed);
   // What the periods committed work out to comes from the document now.
   std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
   note_open();
+}
+
+void DocumentEdit::write_held() {
+  write_typed([](const Typed&) { return true; });
 }
 
 void DocumentEdit::abandon() {

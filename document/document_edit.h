@@ -62,13 +62,14 @@ class DocumentEdit : public QObject, public OpenEdit {
   // The section's worked-out lines of the period by the document's rule of
   // the company's layout, from the lines as the edit shows them; kept as the
   // edit's until it ends. Nothing is written; none when the section has no
-  // rule. A total beyond the 32-bit range raises 6 naming it, and the edit
-  // stays as it was.
+  // rule. A total beyond the 32-bit range raises 6 naming it and its
+  // period, and the edit stays as it was.
   std::vector<ItemAmount> work_out(Statement statement, SectionLines section, int16_t period);
   // The P&L column of the period by the document's rule (PL_Column_Totals,
   // pl_column_rules.h) from the lines as the edit shows them, `moved` the
   // lines whose change sets it going; its lines kept as the edit's until it
-  // ends. Nothing is written; a total beyond the 32-bit range raises 6.
+  // ends. Nothing is written; a total beyond the 32-bit range raises 6
+  // naming it and its period.
   PLColumnWorked work_out_column(int16_t period, std::span<const int16_t> moved = {});
   // Whether the edit holds a figure typed into the line of the period.
   bool holds(Statement statement, int16_t item, int16_t period) const;
@@ -93,8 +94,11 @@ class DocumentEdit : public QObject, public OpenEdit {
   // together, then runs `then` (what the screen's store works out besides),
   // all in one change: a refusal (a total beyond the 32-bit range, error 6
   // naming it) puts every table back, raises the error and keeps the edit
-  // as it was. The document announces once. The figures written leave the
-  // edit; with none left the edit is closed.
+  // as it was. So does a commit that would leave a total beyond the range
+  // with the figures the other open edits hold (the section a schedule was
+  // opened from, still typed into), when those fit without it. The
+  // document announces once. The figures written leave the edit; with none
+  // left the edit is closed.
   void commit(std::optional<int16_t> period = std::nullopt, const std::function<void()>& then = {});
   // commit of only the figures typed into the statement's `items` of the
   // period; the edit's other figures stay held.
@@ -104,6 +108,9 @@ class DocumentEdit : public QObject, public OpenEdit {
   void abandon();
   // commit of every figure (the document's commit of its open edits).
   void commit_all() override { commit(); }
+  // Writes every figure typed to the document without committing it: what a
+  // try of the document's (CompanyDocument::try_out) runs.
+  void write_held() override;
 
  private:
   // Tells the document whether the edit holds figures.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "au_pl_totals.h"
+#include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "country_code.h"
+#include "passing_total.h"
 #include "recalc_driver.h"
 #include "pl_totals.h"
 #include "us_income_totals.h"
@@ -20,11 +22,20 @@ bool pl_column_moved(std::span<const int16_t> changed, int16_t item) {
 }
 
 // The record of period p once `change` moved it, and the change kept with
-// what moved it before (the later automatic expenses stand).
+// what moved it before (the later expenses stand).
 CostRec move_record(const CostRec& record, const CostRecordChange& change, std::optional<CostRecordChange>& moved) {
   const CostRec after = Cost_Record_After(record, change);
-  moved = CostRecordChange{.automatic = after.Automatic};
+  moved = CostRecordChange{.detailed = after.Detailed, .automatic = after.Automatic};
   return after;
+}
+
+// The detailed expenses became `detailed` (the expenses' total): while
+// every period's expenses agree the automatic expenses follow them, so that
+// the operating profit becomes the sales less them; otherwise only the
+// difference follows.
+CostRecordChange detailed_change(const AppState& state, int32_t detailed) {
+  if (is_true(ExpensesNotReconciled(state))) return {.detailed = detailed};
+  return {.detailed = detailed, .automatic = detailed};
 }
 
 PLColumnWorked us_pl_column_totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
@@ -38,6 +49,8 @@ PLColumnWorked us_pl_column_totals(const AppState& state, int16_t p, std::span<c
         rec, Sales_Change(is_true(ExpensesNotReconciled(state)), sales, amount(upl::OperIncome), rec.Automatic), moved);
   if (pl_column_moved(changed, upl::OperIncome))
     rec = move_record(rec, Operating_Profit_Change(sales, amount(upl::OperIncome)), moved);
+  if (pl_column_moved(changed, upl::Tot_Costs))
+    rec = move_record(rec, detailed_change(state, amount(upl::Tot_Costs)), moved);
   const USPLTotals t = US_PL_Totals({.Sale = sales,
                                      .Expense = rec.Automatic,
                                      .OthInc = amount(upl::Tot_OthInc),
@@ -64,11 +77,18 @@ PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<c
   int32_t operating = amount(apl::Prof_BTax);
   std::vector<ItemAmount> worked;
   std::optional<CostRecordChange> moved;
-  if (pl_column_moved(changed, apl::Tot_Sales) && !is_true(ExpensesNotReconciled(state))) {
-    operating = Operating_Profit_Of(sales, state.engine.CostRec_Arr[p].Automatic);
+  CostRec rec = state.engine.CostRec_Arr[p];
+  if (pl_column_moved(changed, apl::Tot_Costs))
+    rec = move_record(rec, detailed_change(state, amount(apl::Tot_Costs)), moved);
+  const bool follows = !is_true(ExpensesNotReconciled(state));
+  if (follows && (pl_column_moved(changed, apl::Tot_Sales) || pl_column_moved(changed, apl::Tot_Costs))) {
+    // The operating profit the statutory screen shows of the sales and the
+    // expenses.
+    operating = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::Prof_BTax,
+                           [&] { return Operating_Profit_Of(sales, rec.Automatic); });
     worked.push_back({apl::Prof_BTax, operating});
   } else if (pl_column_moved(changed, apl::Tot_Sales) || pl_column_moved(changed, apl::Prof_BTax)) {
-    move_record(state.engine.CostRec_Arr[p], Operating_Profit_Change(sales, operating), moved);
+    move_record(rec, Operating_Profit_Change(sales, operating), moved);
   }
   const AUPLTotals t = AU_PL_Totals({.OpProf = operating,
                                      .IncTax = amount(apl::Tax),

@@ -1,8 +1,9 @@
 #pragma once
 // What an amount of the P&L sets going in its year column, either layout,
-// no Qt: a change of the total sales or of the operating profit moves the
-// cost-reconciliation record as the P&L screen moves it (worked out, the
-// document writes it), then the layout's
+// no Qt: a change of the total sales, of the operating profit or of the
+// expenses' total moves the cost-reconciliation record as the P&L and
+// expenses screens move it (worked out, the document writes it), then the
+// layout's
 // totals follow (us_pl_totals.h, au_pl_totals.h). Whole currency units in
 // signed 32-bit integers; a result beyond that range raises 6.
 
@@ -35,7 +36,11 @@ struct PLColumnWorked {
 // The total sales: while some period's expenses differ, the operating profit
 // stays and the automatic expenses take up the change; otherwise the
 // automatic expenses stay and the operating profit follows. The operating
-// profit: automatic expenses := sales - operating profit.
+// profit: automatic expenses := sales - operating profit. The expenses'
+// total (the detailed expenses, Tot_Costs of either layout): the record's
+// detailed expenses take it; while every period's expenses agree the
+// automatic expenses take it too and the operating profit follows (sales -
+// expenses).
 //
 // US: the six totals from operating income to the net income to common
 // shareholders, the expenses being the automatic expenses. Australian: the

@@ -10,6 +10,7 @@
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"
+#include "passing_total.h"
 #include "pl_totals.h"
 #include "retained_profits.h"
 #include "schedule_totals.h"
@@ -21,8 +22,18 @@
 
 namespace qv {
 
+namespace {
+// The statement whose section the rule works out.
+Statement statement_of(const SectionRule& rule);
+}  // namespace
+
 std::vector<ItemAmount> SectionRule::work_out(const AmountOfItem& amount) const {
-  return Named_Total_Lines(total_caption(lines), [&] { return rule(amount); });
+  // A total not named by the rule is the section's: its last worked-out
+  // line with a caption.
+  int16_t total = 0;
+  for (size_t k = lines.size(); k-- > 0 && total == 0;)
+    if (lines[k].kind == LineKind::WorkedOut && !shown_caption(lines[k].caption).empty()) total = lines[k].item;
+  return Named_Line(statement_of(*this), total_caption(lines), total, [&] { return rule(amount); });
 }
 namespace {
 
@@ -76,15 +87,15 @@ std::vector<ItemAmount> US_Equity_Totals(const AmountOfItem& amount) {
   constexpr int kTotal = line_of(bs::kEquity, bs::TSE);
   static_assert(0 < kSubtotal && kSubtotal < kTotal);
   const SectionLines equity = bs::kEquity;
-  const int32_t total = Named_Total("Shareholders' equity before the deductions", [&] {
-    return Sum_Lines(section_counted_amounts(equity.first(kSubtotal), amount));
-  });
+  const int32_t total = Named_Line(Statement::BalanceSheet, "Shareholders' equity before the deductions", bs::Total_SE,
+                                   [&] { return Sum_Lines(section_counted_amounts(equity.first(kSubtotal), amount)); });
   const SectionLines deductions = equity.subspan(kSubtotal + 1, kTotal - kSubtotal - 1);
-  const int32_t tse = Named_Total(shown_caption(bs::kEquity, bs::TSE), [&] {
-    return sub32(total, Sum_Lines(section_counted_amounts(deductions, amount)));
-  });
-  const int32_t tlse = Named_Total(shown_caption(bs::kEquity, bs::TLSE), [&] { return add32(tse, amount(bs::TL)); });
-  const int32_t diff = Named_Total(shown_caption(bs::kSummary, bs::Diff), [&] { return sub32(amount(bs::TA), tlse); });
+  const int32_t tse = Named_Line(Statement::BalanceSheet, bs::kEquity, bs::TSE,
+                                 [&] { return sub32(total, Sum_Lines(section_counted_amounts(deductions, amount))); });
+  const int32_t tlse =
+      Named_Line(Statement::BalanceSheet, bs::kEquity, bs::TLSE, [&] { return add32(tse, amount(bs::TL)); });
+  const int32_t diff =
+      Named_Line(Statement::BalanceSheet, bs::kSummary, bs::Diff, [&] { return sub32(amount(bs::TA), tlse); });
   return {{bs::Total_SE, total}, {bs::TSE, tse}, {bs::TLSE, tlse}, {bs::Diff, diff}};
 }
 
@@ -108,11 +119,16 @@ std::vector<ItemAmount> AUS_Non_Current_Liabilities_Totals(const AmountOfItem& a
 
 std::vector<ItemAmount> AUS_Equity_Totals(const AmountOfItem& amount) {
   namespace bs = aus::bs;
-  const ColumnTotals t = Lines_Then_Added(
-      std::vector<int32_t>{amount(bs::Iss_Cap), amount(bs::Conv_Notes), amount(bs::Sh_Prem), amount(bs::Cap_Prof),
-                           amount(bs::ARR), amount(bs::For_Cur), amount(bs::Oth_Res), amount(bs::Ret_Prof_EYr_BS)},
-      amount(bs::Min_In_BS));
-  return {{bs::Eq_Ch_Ent, t.Net}, {bs::TSE, t.Total}};
+  const std::vector<int32_t> lines{
+      amount(bs::Iss_Cap), amount(bs::Conv_Notes), amount(bs::Sh_Prem), amount(bs::Cap_Prof),
+      amount(bs::ARR),     amount(bs::For_Cur),    amount(bs::Oth_Res), amount(bs::Ret_Prof_EYr_BS)};
+  // Each total named by its own line: the total equity, then with the
+  // minority interest the chief entity's.
+  const int32_t equity =
+      Named_Line(Statement::BalanceSheet, bs::kEquity, bs::Eq_Ch_Ent, [&] { return Lines_Then_Added(lines, 0).Net; });
+  const int32_t total = Named_Line(Statement::BalanceSheet, bs::kEquity, bs::TSE,
+                                   [&] { return Lines_Then_Added(lines, amount(bs::Min_In_BS)).Total; });
+  return {{bs::Eq_Ch_Ent, equity}, {bs::TSE, total}};
 }
 
 std::vector<ItemAmount> AUS_Non_Current_Assets_Totals(const AmountOfItem& amount) {
@@ -235,6 +251,7 @@ const SectionRule kUsProfitLossRules[] = {
     {us::pl::kOtherExpenses, US_Other_Expenses_Totals},
     {us::pl::kUnrealisedLosses, US_Unrealised_Losses_Totals},
     {us::pl::kNonOperatingExpenses, US_Non_Operating_Expenses_Totals},
+    {us::pl::kExpenses, lines_then_total<us::pl::kExpenses>},
 };
 
 const SectionRule kAusProfitLossRules[] = {
@@ -296,8 +313,8 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount) {
 
 std::vector<ItemAmount> AUS_Balance_Difference(const AmountOfItem& amount) {
   namespace bs = aus::bs;
-  return {{bs::Diff, Named_Total(shown_caption(bs::kSummary, bs::Diff),
-                                 [&] { return Balance_Difference(amount(bs::TNA), amount(bs::TSE)); })}};
+  return {{bs::Diff, Named_Line(Statement::BalanceSheet, bs::kSummary, bs::Diff,
+                                [&] { return Balance_Difference(amount(bs::TNA), amount(bs::TSE)); })}};
 }
 
 std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount) {
@@ -503,5 +520,18 @@ std::span<const SectionRule> Changes_In_Equity_Rules(std::string_view country) {
   if (is_aus_exact(country)) return {};
   return kUsChangesInEquityRules;
 }
+
+namespace {
+
+Statement statement_of(const SectionRule& rule) {
+  auto among = [&rule](std::span<const SectionRule> rules) {
+    return &rule >= rules.data() && &rule < rules.data() + rules.size();
+  };
+  if (among(kUsProfitLossRules) || among(kAusProfitLossRules)) return Statement::ProfitLoss;
+  if (among(kUsChangesInEquityRules)) return Statement::ChangesInEquity;
+  return Statement::BalanceSheet;
+}
+
+}  // namespace
 
 }  // namespace qv

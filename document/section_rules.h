@@ -235,6 +235,10 @@ std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amo
 // The Australian expenses: total := the six lines above it in their order.
 std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount);
 
+// The US expenses summary: total expenses (manual) := the nine expense
+// groups in their order, by the rule the P&L rules list for its lines; the
+// P&L column takes it as the detailed expenses (pl_column_rules.h).
+
 // The Australian sales and other income: total other income := the other
 // income lines; total sales and other income := that + the sales
 // (Lines_Then_Added, column_sums.h); the statutory P&L summary counts it.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <QPointer>
+
 #include "document_edit.h"
 #include "number_format.h"
 
@@ -63,9 +65,47 @@ int StatementSectionModel::row_of(int16_t item) const {
   return it == lines_.end() ? -1 : static_cast<int>(it - lines_.begin());
 }
 
+void StatementSectionModel::follow_typing() {
+  if (follows_typing_) return;
+  follows_typing_ = true;
+  connect(&document_, &CompanyDocument::typing_changed, this, &StatementSectionModel::typing_changed);
+}
+
+bool StatementSectionModel::others_typing() const { return document_.has_open_edit_besides(edit_); }
+
+void StatementSectionModel::typing_changed() {
+  // Told once the change that typed is over (the views are amid handing
+  // their figures on), once for any number of figures.
+  if (typing_pending_) return;
+  typing_pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this, alive = QPointer<CompanyDocument>(&document_)] {
+        typing_pending_ = false;
+        if (!alive || rowCount() == 0 || columnCount() == 0) return;
+        // The figures typed into this section alone its view works out
+        // itself; once the others' are gone, the document's show again.
+        const bool others = others_typing();
+        if (!others && !shows_others_) return;
+        // While the figures held are refused the cells stay as they were.
+        if (others && !document_.open_edits_preview()) return;
+        shows_others_ = others;
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+      },
+      Qt::QueuedConnection);
+}
+
 QVariant StatementSectionModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !checkIndex(index)) return {};
-  const double value = document_.amount(statement_, item(index.row()), period(index.column()));
+  const int16_t line = item(index.row());
+  const int16_t p = period(index.column());
+  double value = document_.amount(statement_, line, p);
+  // A line typed here shows what the document holds: the view keeps what is
+  // typed over it.
+  const bool typed_here = lines_[static_cast<size_t>(index.row())].kind == LineKind::Typed;
+  if (follows_typing_ && !typed_here && others_typing())
+    if (const CompanyDocument::TriedFigures* typed = document_.open_edits_preview())
+      value = cell_leading_number(typed->of(statement_)(line, p));
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(format_number(value, kPicAmount));
     case Qt::EditRole: return value;

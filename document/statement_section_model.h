@@ -58,6 +58,17 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   void commit_column(int column, const std::function<void()>& then) override;
   void commit_rows(int column, std::span<const int> rows, const std::function<void()>& then) override;
 
+  // While edits other than its own are open (a section or schedule typed
+  // into over it), the lines no figure is typed into here (worked out, or
+  // kept by a schedule) show what committing the figures every open edit
+  // holds would leave (CompanyDocument::open_edits_preview), and the
+  // document's figures again once those edits are gone: a view that stands
+  // behind the sections and schedules typed into (a summary, a section
+  // behind its schedule). While what they hold is refused its cells stay as
+  // they were. Told once the change that typed is over (from the event
+  // loop).
+  void follow_typing();
+
   // The row of an item, -1 when the section has no such line.
   int row_of(int16_t item) const;
   int16_t item(int row) const { return lines_[static_cast<size_t>(row)].item; }
@@ -69,6 +80,10 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
  private:
   void document_changed(const QList<int>& items, const QList<int>& periods, Statement statement);
   void document_reset();
+  // Every cell, once the figures the open edits hold changed.
+  void typing_changed();
+  // Whether an edit other than the model's own is open.
+  bool others_typing() const;
   // The column headings of the periods whose headings changed.
   void headings_changed(const QList<int>& periods);
   // The periods given that the company holds.
@@ -81,6 +96,9 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   std::vector<int16_t> given_;
   std::vector<int16_t> periods_;  // the shown columns' periods
   DocumentEdit* edit_ = nullptr;  // where typed figures are held, if anywhere
+  bool follows_typing_ = false;
+  bool typing_pending_ = false;  // a change of the typing is yet to be told
+  bool shows_others_ = false;    // the cells last told show others' typing
 };
 
 }  // namespace qv

@@ -20,7 +20,7 @@
 
 namespace qv {
 
-// A schedule's lines and the nine expense groups (us::pl::kExpenseGroups,
+// A schedule's lines and the nine expense groups (us::pl::kExpenses,
 // us_pl_sections.h) are added with Sum_Lines
 // (column_sums.h).
 

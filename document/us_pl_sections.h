@@ -247,10 +247,10 @@ inline constexpr SectionLine kNonOperatingExpenses[] = {
 
 // The expenses summary beside the statutory P&L: the nine expense groups in
 // its order, each the total of its schedule above (its caption the button
-// that opens the schedule). Added up they are the detailed expenses the cost
+// that opens the schedule), and their total, the detailed expenses the cost
 // reconciliation sets against the automatic ones.
 // clang-format off
-inline constexpr SectionLine kExpenseGroups[] = {
+inline constexpr SectionLine kExpenses[] = {
     {TotCOS, LineKind::Kept, "COGS", "Cost of &Sales"},
     {TotSellGenAdmin, LineKind::Kept, "SellGenAdmin", "Selling, General && &Admin."},
     {TotVarExp, LineKind::Kept, "VC", "Other &Variable Expenses"},
@@ -260,6 +260,7 @@ inline constexpr SectionLine kExpenseGroups[] = {
     {TotOthExpContOper, LineKind::Kept, "OC", "&Other Expenses"},
     {NonOpCost, LineKind::Kept, "NonOpCost", "Net &Non-Op. Expenses"},
     {TotUnrealRealLoss, LineKind::Kept, "UnrealRealLoss", "&Unreal.&& Realized Losses"},
+    {Tot_Costs, LineKind::WorkedOut, "TC", "Total Expenses (Manual)"},
 };
 // clang-format on
 

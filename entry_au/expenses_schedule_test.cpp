@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "company_document.h"
 #include "expenses_schedule.h"
@@ -54,6 +55,14 @@ class Expenses : public ::testing::Test {
   Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
   CostRec& rec(int p) { return writable(state_->engine.CostRec_Arr)[p]; }
   static double num(const Cell& c) { return cell_leading_number(c); }
+  // The cells of a section's lines that differ from `before`, in line order.
+  std::vector<std::pair<int, int>> changed_lines(SectionLines lines, const Table& before) {
+    std::vector<std::pair<int, int>> changed;
+    for (const SectionLine& line : lines)
+      for (int p = 1; p <= before.cols(); ++p)
+        if (!(before(line.item, p) == pl(line.item, p))) changed.emplace_back(line.item, p);
+    return changed;
+  }
   QColor strip() { return screen().lblOpProfBckgrnd()->palette().color(QPalette::Window); }
 
   testing::ScriptedPrompter prompter_;
@@ -209,6 +218,8 @@ TEST_F(Expenses, CloseHandsTheDocumentTheTypedExpensesAlone) {
     pl(apl::Tot_Costs, 1) = Cell(700.0);
     pl(apl::Prof_BTax, 1) = Cell(1300.0);
     rec(1) = t.differs ? CostRec{700, 800, -100} : CostRec{700, 700, 0};
+    // In reconcile mode the second period still differs after the close.
+    if (t.differs) rec(2) = {0, 100, -100};
     for (int16_t p = 1; p <= 2; ++p) company_document(*state_).work_out_column(p);
     const Table pl_before = state_->engine.StatPLArr.table();
     screen().cmdBttn(1)->click();
@@ -266,7 +277,8 @@ TEST_F(Expenses, InterestTotalsStoreAndParent) {
 }
 
 // The figures typed into the interest schedule (none: closed untouched) go
-// to the document alone, which works out the total and the net interest.
+// to the document alone, which works out the total and the net interest,
+// and the expenses' total that counts it.
 TEST_F(Expenses, InterestCloseStoresTheTypedLineAlone) {
   namespace apl = aus::pl;
   struct Case {
@@ -304,11 +316,10 @@ TEST_F(Expenses, InterestCloseStoresTheTypedLineAlone) {
       EXPECT_EQ(num(pl(item, 1)), amount) << item;
       expected.emplace_back(item, 1);
     }
-    std::vector<std::pair<int, int>> changed;
-    for (int r = 1; r <= before.rows(); ++r)
-      for (int p = 1; p <= before.cols(); ++p)
-        if (!(before(r, p) == pl(r, p))) changed.emplace_back(r, p);
-    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(changed_lines(aus::pl::kInterest, before), expected);
+    if (!t.stored.empty()) {
+      EXPECT_EQ(num(pl(apl::Tot_Costs, 1)), num(pl(apl::Net_Int, 1)));
+    }
     EXPECT_EQ(costs->grid().text(C::kNetInterest, 0).toStdString(), t.net_shown);
   }
 }
@@ -427,9 +438,9 @@ TEST_F(Expenses, ThreeLineTotalsMoveTheirParents) {
 
 // The figures typed into the cost of goods sold or the net non-operating
 // expenses (none: closed untouched) go to the document alone, which works
-// out the total; the expenses schedule shows it and counts it in its total,
-// and in follow mode the statutory screen's expenses and operating profit
-// follow.
+// out the total and the expenses' total that counts it; the expenses
+// schedule shows them, and in follow mode the statutory screen's expenses
+// and operating profit follow.
 TEST_F(Expenses, ThreeLineCloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
   namespace apl = aus::pl;
   struct Case {
@@ -459,6 +470,7 @@ TEST_F(Expenses, ThreeLineCloseStoresTheTypedLineAloneAndTheExpensesCountTheTota
     pl(apl::NonOpInc, 1) = Cell(20.0);
     pl(apl::NonOpCost, 1) = Cell(60.0);
     pl(apl::Tot_Costs, 1) = Cell(360.0);
+    pl(apl::Prof_BTax, 1) = Cell(640.0);
     rec(1) = {360, 360, 0};
     const Table pl_before = state_->engine.StatPLArr.table();
     auto costs = expenses();
@@ -468,11 +480,12 @@ TEST_F(Expenses, ThreeLineCloseStoresTheTypedLineAloneAndTheExpensesCountTheTota
       EXPECT_EQ(num(pl(item, 1)), amount) << item;
       expected.emplace_back(item, 1);
     }
-    std::vector<std::pair<int, int>> changed;
-    for (int r = 1; r <= pl_before.rows(); ++r)
-      for (int p = 1; p <= pl_before.cols(); ++p)
-        if (!(pl_before(r, p) == pl(r, p))) changed.emplace_back(r, p);
-    EXPECT_EQ(changed, expected);
+    EXPECT_EQ(
+        changed_lines(t.button == 0 ? SectionLines(apl::kCostOfGoodsSold) : SectionLines(apl::kNonOperatingExpenses),
+                      pl_before),
+        expected);
+    EXPECT_EQ(amount_of_text(t.expenses_shown), num(pl(apl::Tot_Costs, 1)));
+    EXPECT_EQ(num(pl(apl::Prof_BTax, 1)), 1000 - num(pl(apl::Tot_Costs, 1)));
     EXPECT_EQ(costs->grid().text(t.button == 0 ? C::kCOGS : C::kNonOpCost, 0).toStdString(), t.total_shown);
     EXPECT_EQ(costs->grid().text(C::kTC, 0).toStdString(), t.expenses_shown);
     EXPECT_EQ(screen().grid().text(StatPLFrm::kCost, 0).toStdString(), t.expenses_shown);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "expenses_schedule.h"
 #include "number_format.h"
@@ -29,11 +31,13 @@ namespace {
 using O = frmOthCost;
 
 // The cells (row, period) of `after` that differ from `before`.
+// The cells of the other expenses' lines that differ.
 std::vector<std::pair<int, int>> other_costs_changed_cells(const Table& before, const Table& after) {
   std::vector<std::pair<int, int>> changed;
-  for (int r = 1; r <= before.rows(); ++r)
+  for (const SectionLine& line : aus::pl::kOtherCosts)
     for (int p = 1; p <= before.cols(); ++p)
-      if (!(before(r, p) == after(r, p))) changed.emplace_back(r, p);
+      if (!(before(line.item, p) == after(line.item, p))) changed.emplace_back(line.item, p);
+  std::sort(changed.begin(), changed.end());
   return changed;
 }
 
@@ -129,8 +133,9 @@ TEST_F(OtherCosts, OnlyTaxBenefitGivesAZeroTotal) {
 }
 
 // The figures typed into the schedule (none: closed untouched) go to the
-// document alone, which works out the total; the expenses show it and count
-// it in their total.
+// document alone, which works out the total, the expenses' total that counts
+// it and the operating profit that follows the expenses; the expenses show
+// them.
 TEST_F(OtherCosts, CloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
   namespace apl = aus::pl;
   struct Case {
@@ -153,9 +158,10 @@ TEST_F(OtherCosts, CloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
     pl(apl::OthExpense, 1) = Cell(std::string("230"));
     pl(apl::Oth_Costs, 1) = Cell(330.0);
     pl(apl::Tot_Costs, 1) = Cell(330.0);
+    pl(apl::Prof_BTax, 1) = Cell(-330.0);
+    writable(state_->engine.CostRec_Arr)[1] = {330, 330, 0};
     open_costs();
     const Table pl_before = state_->engine.StatPLArr.table();
-    const Table bs_before = state_->engine.BSArr.table();
     ASSERT_TRUE(through_button([&t](O& d) {
       if (t.row >= 0) d.grid().cell(t.row, 0)->setText(t.typed);
     }));
@@ -165,7 +171,10 @@ TEST_F(OtherCosts, CloseStoresTheTypedLineAloneAndTheExpensesCountTheTotal) {
       expected.emplace_back(item, 1);
     }
     EXPECT_EQ(other_costs_changed_cells(pl_before, state_->engine.StatPLArr), expected);
-    EXPECT_TRUE(other_costs_changed_cells(bs_before, state_->engine.BSArr).empty());
+    const double total = num(pl(apl::Oth_Costs, 1));
+    EXPECT_EQ(num(pl(apl::Tot_Costs, 1)), total);
+    EXPECT_EQ(num(pl(apl::Prof_BTax, 1)), -total);
+    EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{static_cast<int32_t>(total), static_cast<int32_t>(total), 0}));
     EXPECT_EQ(state_->engine.CapExp_CAPEXP.WO_CapExp[1], t.written_off);
     EXPECT_EQ(costs_->grid().text(Y1Costs::kOC, 0).toStdString(), t.total_shown);
     EXPECT_EQ(costs_->grid().text(Y1Costs::kTC, 0).toStdString(), t.total_shown);

@@ -87,6 +87,32 @@ class StatPL : public ::testing::Test {
   std::unique_ptr<StatPLFrm> screen_;
 };
 
+// The caption of the operating profit after tax before the extraordinary
+// items, renamed with the extraordinary items' label, stays as renamed when
+// the P&L is stored while the line is shown; an empty one takes the
+// catalogue's; with the line not shown it is empty.
+TEST_F(StatPL, TheStoreKeepsARenamedCaptionOfTheProfitBeforeExtraordinaryItems) {
+  const struct {
+    const char* name;
+    int16_t before;
+    const char* caption;
+    const char* stored;
+  } cases[] = {
+      {"renamed", 0, "Op.Prof.AT&Before Windfall", "Op.Prof.AT&Before Windfall"},
+      {"empty", 0, " ", "Op.Prof.AT&Before ExtItems"},
+      {"not shown", 1, "Op.Prof.AT&Before Windfall", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(2);
+    engine().Switches.Disp_Before = c.before;
+    engine().StatPL_Labels(67) = c.caption;
+    StatPLFrm& s = show();
+    ASSERT_TRUE(s.CommittHandler());
+    EXPECT_EQ(engine().StatPL_Labels(67), c.stored);
+  }
+}
+
 TEST_F(StatPL, ProfitsAfterTaxAndRetainedProfitByLayoutOfExtraordinaryItems) {
   for (const bool before : {false, true}) {
     SCOPED_TRACE(before);

@@ -85,6 +85,8 @@ void BalanceSheetSummary::bind_model() {
                                                [this](int r) { return bs_item(r); }, this);
   model_ = bound.model;
   binding_ = bound.binding;
+  // Behind a section typed into, the totals show what its figures leave.
+  model_->follow_typing();
   // When a command replaces the tables the window that shows this screen
   // displays it again, if it keeps it: the company may be another one by
   // then, of the other layout.

@@ -22,6 +22,8 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
   for (int r = 0; r < grid.k(); ++r) {
     const int item = item_of_row(r);
     model_rows.push_back(item > 0 ? model->row_of(static_cast<int16_t>(item)) : -1);
+    // A refusal frames the line's cell when it names the line.
+    if (model_rows.back() >= 0) grid.shows_line(statement, static_cast<int16_t>(item), r);
   }
   auto* binding = new YearColumnBinding(grid, *model, std::move(model_rows));
   return {model, binding};
@@ -43,6 +45,9 @@ void ShownSection::show(AppState& state, YearColumnGrid& grid, const std::functi
     if (!edit_) edit_ = new DocumentEdit(company_document(state), owner);
     bound_.model->hold_in(*edit_);
     bound_.binding->hold_typed_in(*bound_.model);
+    // The lines no figure is typed into show what the figures typed here and
+    // in the schedules opened from here would leave.
+    bound_.model->follow_typing();
   }
   bound_.binding->fill();
 }

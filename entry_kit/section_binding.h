@@ -30,7 +30,9 @@ struct BoundSection {
 };
 
 // `item_of_row`: the statement item a grid row shows (0 for none; a row
-// whose item is not a line of the section shows nothing of the model).
+// whose item is not a line of the section shows nothing of the model). The
+// grid is told which rows show the section's lines (so that a refusal
+// naming a line frames its cell).
 BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement statement, SectionLines lines,
                                StatementItems catalogue, const std::function<int(int row)>& item_of_row,
                                QObject* owner);
@@ -39,7 +41,9 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
 // document: the model, the binding and the open edit that holds the figures
 // typed are made at the first show (all belong to the owner given then) and
 // kept. A cell left hands its figure to the edit; the worked-out lines shown
-// come from the edit; a column's store commits it.
+// come from the edit; a column's store commits it. The model follows the
+// figures every open edit holds (StatementSectionModel::follow_typing), so
+// a section behind a schedule typed into shows what that typing leaves.
 class ShownSection {
  public:
   ShownSection(Statement statement, SectionLines lines, StatementItems catalogue)

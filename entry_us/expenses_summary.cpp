@@ -1,6 +1,5 @@
 #include "expenses_summary.h"
 
-#include <array>
 #include <iterator>
 
 #include <QCheckBox>
@@ -16,8 +15,10 @@
 #include "info_dialog.h"
 #include "number_format.h"
 #include "pl_info_texts.h"
+#include "qv_error.h"
 #include "recalc_driver.h"
 #include "section_lines.h"
+#include "section_rules.h"
 #include "reconcile_dialog.h"
 #include "us_expense_totals.h"
 #include "value_based_pl.h"
@@ -32,7 +33,7 @@ constexpr int kSummaryInfoLeft = 3030;
 constexpr int kSummaryFirstColumnLeft = 3360;
 constexpr int kFirstGroupTop = 855, kGroupPitch = 375, kTotalsTop = 4335, kTotalsPitch = 375;
 
-static_assert(frmExpense::kTC == frmExpense::kCOGS + static_cast<int>(std::size(us::pl::kExpenseGroups)));
+static_assert(frmExpense::kTC == frmExpense::kCOGS + static_cast<int>(std::size(us::pl::kExpenses)) - 1);
 
 std::vector<GridRow> expenses_summary_rows() {
   const auto computed = CellKind::Computed;
@@ -41,14 +42,16 @@ std::vector<GridRow> expenses_summary_rows() {
       {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
       {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
   };
-  // Each group's button opens its schedule.
+  // Each group's button opens its schedule; their total stands apart, bold.
   int top = kFirstGroupTop;
-  for (const SectionLine& group : us::pl::kExpenseGroups) {
-    r.push_back({.name = group.name, .caption = group.caption, .caption_kind = button, .kind = computed,
-                 .top = top});
+  for (const SectionLine& line : us::pl::kExpenses) {
+    if (line.kind == LineKind::WorkedOut) {
+      r.push_back({.name = line.name, .caption = line.caption, .kind = computed, .bold = true, .top = kTotalsTop});
+      continue;
+    }
+    r.push_back({.name = line.name, .caption = line.caption, .caption_kind = button, .kind = computed, .top = top});
     top += kGroupPitch;
   }
-  r.push_back({.name = "TC", .caption = "Total Expenses (Manual)", .kind = computed, .bold = true, .top = kTotalsTop});
   r.push_back({.name = "AutoCost", .caption = "less Automatic Costs ", .kind = computed, .bold = true,
                .top = kTotalsTop + kTotalsPitch});
   r.push_back({.name = "DiffCost", .caption = "Difference", .kind = computed, .top = kTotalsTop + 2 * kTotalsPitch});
@@ -118,6 +121,10 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
   chkOther_->setObjectName("chkOther");
   chkOther_->hide();
 
+  // A refusal that names a line of the summary frames its cell.
+  for (const SectionLine& line : us::pl::kExpenses)
+    g.shows_line(Statement::ProfitLoss, line.item, Expense_Group_Row(line.item));
+
   // Form_Load
   if (main_window_) {
     main_window_->setEnabled(false);
@@ -131,6 +138,8 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
           [this](const QList<int>& items, const QList<int>& periods, Statement statement) {
             if (statement == Statement::ProfitLoss) show_group_totals(items, periods);
           });
+  // While a schedule is typed into, the columns show what its figures leave.
+  connect(&company_document(state), &CompanyDocument::typing_changed, this, [this] { show_typed_totals(); });
   UnreconciledOnLoad_ = is_true(ExpensesNotReconciled(state));
   chkOther_->setChecked(false);
   if (QLineEdit* year = g.cell(kYear, 0)) year->setFocus(Qt::OtherFocusReason);
@@ -159,8 +168,8 @@ void frmExpense::show_group_totals(const QList<int>& items, const QList<int>& pe
   for (int c = 0; c < g.n(); ++c) {
     const int16_t p = g.period(c);
     if (!periods.contains(p)) continue;
-    for (const SectionLine& group : us::pl::kExpenseGroups)
-      if (items.contains(group.item))
+    for (const SectionLine& group : us::pl::kExpenses)
+      if (group.kind == LineKind::Kept && items.contains(group.item))
         g.set_amount(Expense_Group_Row(group.item), c, document.whole_amount(Statement::ProfitLoss, group.item, p));
   }
 }
@@ -169,10 +178,40 @@ int32_t frmExpense::detailed_expenses(int16_t period) {
   // The groups as the document holds them: each schedule commits its total
   // there, whatever its cell shows.
   const CompanyDocument& document = company_document(state());
-  std::array<int32_t, std::size(us::pl::kExpenseGroups)> groups{};
-  for (size_t i = 0; i < groups.size(); ++i)
-    groups[i] = document.whole_amount(Statement::ProfitLoss, us::pl::kExpenseGroups[i].item, period);
-  return Sum_Lines(groups);
+  return detailed_expenses([&](int16_t item) { return document.whole_amount(Statement::ProfitLoss, item, period); });
+}
+
+int32_t frmExpense::detailed_expenses(const AmountOfItem& group) {
+  const SectionRule* rule = Rule_Of(Statement::ProfitLoss, us::pl::kExpenses, state().company.CurrCountry);
+  return rule ? rule->work_out(group).at(0).amount : 0;
+}
+
+void frmExpense::show_typed_totals() {
+  CompanyDocument& document = company_document(state());
+  const CompanyDocument::TriedFigures* typed = document.open_edits_preview();
+  // While the figures typed are refused the cells stay as they were.
+  if (document.has_open_edit() && !typed) return;
+  YearColumnGrid& g = grid();
+  for (int c = 0; c < g.n(); ++c) {
+    const int16_t p = g.period(c);
+    auto group = [&](int16_t item) {
+      return typed ? whole_32(cell_leading_number(typed->pl(item, p))).value_or(0)
+                   : document.whole_amount(Statement::ProfitLoss, item, p);
+    };
+    try {
+      const int32_t total = detailed_expenses(group);
+      // The record as the recomputation would leave it, nothing written.
+      const CostRec shown = Cost_Record_After(document.cost_record(p),
+                                              Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_).record);
+      for (const SectionLine& line : us::pl::kExpenses)
+        if (line.kind == LineKind::Kept) g.set_amount(Expense_Group_Row(line.item), c, group(line.item));
+      g.set_amount(kTC, c, total);
+      g.set_amount(kAutoCost, c, shown.Automatic);
+      g.set_amount(kDiffCost, c, shown.Difference);
+    } catch (const QvError&) {
+      // A total beyond the range: the column stays as it was.
+    }
+  }
 }
 
 void frmExpense::Display_Cost_Details() {
@@ -183,9 +222,10 @@ void frmExpense::Display_Cost_Details() {
     const int16_t p = g.period(c);
     g.set_text(kYear, c, QString::fromStdString(qv::cell_text(pl(pl::Heading, p))));
     g.set_text(kMonth, c, QString::fromStdString(qv::cell_text(pl(pl::Months, p))));
-    // The groups as stored.
-    for (const SectionLine& group : us::pl::kExpenseGroups)
-      g.set_text(Expense_Group_Row(group.item), c, QString::fromStdString(qv::cell_text(pl(group.item, p))));
+    // The groups as the document holds them, as a year column shows them.
+    for (const SectionLine& group : us::pl::kExpenses)
+      if (group.kind == LineKind::Kept)
+        g.set_amount(Expense_Group_Row(group.item), c, document.whole_amount(Statement::ProfitLoss, group.item, p));
     g.run_guarded([&] {
       const int32_t total = detailed_expenses(p);
       // The difference shown goes into the record; its detailed expenses stay.

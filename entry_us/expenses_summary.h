@@ -38,6 +38,7 @@
 
 #include "expense_parent.h"
 #include "section_grid_rows.h"
+#include "section_rules.h"
 #include "statpl_us_parent.h"
 #include "us_pl_sections.h"
 #include "year_column_dialog.h"
@@ -66,7 +67,7 @@ struct ExpensesSummaryLinks {
 };
 
 // The grid row that shows an expense group: below the year and the months.
-constexpr int Expense_Group_Row(int16_t item) { return Section_Grid_Row(us::pl::kExpenseGroups, item) + 1; }
+constexpr int Expense_Group_Row(int16_t item) { return Section_Grid_Row(us::pl::kExpenses, item) + 1; }
 
 class frmExpense : public YearColumnDialog, public ExpenseParent {
   Q_OBJECT
@@ -79,7 +80,7 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   ~frmExpense() override;
 
   // The grid's rows: the year and the months, the expense groups in their
-  // order (us::pl::kExpenseGroups), then their total, the automatic expenses
+  // order (us::pl::kExpenses), then their total, the automatic expenses
   // and the difference.
   enum Row : int {
     kYear, kMonth,
@@ -92,7 +93,7 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
     kOC = Expense_Group_Row(us::pl::TotOthExpContOper),
     kNonOpCost = Expense_Group_Row(us::pl::NonOpCost),
     kUnrealRealLoss = Expense_Group_Row(us::pl::TotUnrealRealLoss),
-    kTC, kAutoCost, kDiffCost
+    kTC = Expense_Group_Row(us::pl::Tot_Costs), kAutoCost, kDiffCost
   };
 
   // The reconciliation's answer, written only by frmReconcile.
@@ -132,9 +133,15 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   // among `items` (StatPLArr rows), as the document holds them.
   void show_group_totals(const QList<int>& items, const QList<int>& periods);
   // The detailed expenses of the period: its expense groups as the document
-  // holds them (whole, as a year column shows them), added up; raises 6
-  // beyond 32 bits.
+  // holds them (whole, as a year column shows them), added up by the
+  // summary's rule (us::pl::kExpenses); raises 6 beyond 32 bits.
   int32_t detailed_expenses(int16_t period);
+  // The same of the groups `group` gives.
+  int32_t detailed_expenses(const AmountOfItem& group);
+  // Every shown column as committing the figures the open edits hold (a
+  // schedule typed into) would leave its groups, their total and the
+  // record, nothing written; the columns stay while those are refused.
+  void show_typed_totals();
   // Column col recomputed; raises 6 before anything is written.
   void calc_column(int col);
   int16_t ask_reconcile();

@@ -149,7 +149,7 @@ TEST_F(ExpensesSummary, AgreedAtLoadTheDetailedTotalBecomesTheExpenses) {
   EXPECT_FALSE(e.UnreconciledOnLoad());
   EXPECT_EQ(text(E::kYear, 0), "Dec - 2001");
   EXPECT_EQ(text(E::kMonth, 0), "12");
-  EXPECT_EQ(text(E::kCOGS, 0), "1000");  // as stored
+  EXPECT_EQ(text(E::kCOGS, 0), "1,000");  // as stored, as a year column shows it
   EXPECT_EQ(text(E::kTC, 0), "2,240");
   EXPECT_EQ(text(E::kAutoCost, 0), "2,240");
   EXPECT_EQ(text(E::kDiffCost, 0), "0");

@@ -13,6 +13,7 @@
 #include "main_window_view.h"
 #include "refusal.h"
 #include "window_teardown.h"
+#include "year_column_grid.h"
 
 namespace qv {
 
@@ -98,11 +99,23 @@ bool ScreenHost::Unload_Form(const std::string& form_name) {
   return false;
 }
 
+namespace {
+
+// The screen has committed what was typed into its grids: a figure typed
+// and typed back leaves the company unchanged.
+void Typing_Committed(ChildScreen& screen) {
+  if (QWidget* widget = screen.widget())
+    for (YearColumnGrid* grid : widget->findChildren<YearColumnGrid*>()) grid->typing_committed();
+}
+
+}  // namespace
+
 void ScreenHost::unload(Open& open) {
   ChangeMarksFollowTheFigures marks(state_);
   const bool current_one = &open == current();
   open.screen->unload(state_);  // an error leaves the screen open
   marks.done();
+  Typing_Committed(*open.screen);
   state_.company.FormUnloaded = kTrue;
   // What the status bar said on the screen goes with it.
   if (current_one) Show_Status_Text({});
@@ -120,6 +133,7 @@ void ScreenHost::closed_from_window(QMdiSubWindow* window) {
       ChangeMarksFollowTheFigures marks(state_);
       o.screen->unload(state_);
       marks.done();
+      Typing_Committed(*o.screen);
       state_.company.FormUnloaded = kTrue;
       forget(window);
       return;
@@ -190,6 +204,7 @@ void ScreenHost::Save_Current_Display_Data() {
     ChangeMarksFollowTheFigures marks(state_);
     o->screen->commit(state_);
     marks.done();
+    Typing_Committed(*o->screen);
   }
 }
 

@@ -37,8 +37,9 @@ void YearColumnBinding::hand(int row, int col) {
     // Each text typed is read once, by the grid's reading of an amount.
     const QString text = grid_.text(row, col);
     if (held != held_.end() && held->second == text) return;
-    holder_->hold_figure(m, col, grid_.amount(row, col));
+    // Noted first: what holding it sets going may hand the column again.
     held_[cell] = text;
+    holder_->hold_figure(m, col, grid_.amount(row, col));
   } else if (held != held_.end()) {
     held_.erase(held);
     holder_->release_figure(m, col);

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "busy_cursor.h"
+#include "company_document.h"
 #include "form_helpers.h"
 #include "prompter.h"
 #include "qv_error.h"
@@ -163,6 +164,8 @@ YearColumnGrid::YearColumnGrid(AppState& state, std::vector<GridRow> rows, QWidg
     place_caption(static_cast<int>(r));
   }
 }
+
+YearColumnGrid::~YearColumnGrid() { clear_passing_frames(); }
 
 void YearColumnGrid::set_caption_width(int twips) {
   caption_width_ = twips;
@@ -365,7 +368,10 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col) {
     typed_ = true;
     box->setProperty(kEditedProperty, true);
     const KeyForm form = rows_.at(static_cast<size_t>(r)).key_form;
-    if (form == KeyForm::Standard || form == KeyForm::C) state_.company.DataChanged = 1;
+    if (form == KeyForm::Standard || form == KeyForm::C) {
+      note_typing();
+      state_.company.DataChanged = 1;
+    }
   });
   box->installEventFilter(this);
   box->show();
@@ -452,6 +458,21 @@ QString YearColumnGrid::text(int row, int col) const {
   return box->text();
 }
 
+void YearColumnGrid::note_typing() {
+  const CompanyState& c = state_.company;
+  // Taken again whenever the company has no changes (after a save, say).
+  if (c.DataChanged == 0 && c.FileChanged == 0) typing_marks_.emplace(state_);
+}
+
+void YearColumnGrid::typing_committed() {
+  if (!typing_marks_) return;
+  // Typing still held (a refused entry, figures the document has not
+  // taken) keeps the marks, and the company as it stood before it.
+  if (first_refused_cell() || company_document(state_).has_open_edit()) return;
+  typing_marks_->done();
+  typing_marks_.reset();
+}
+
 bool YearColumnGrid::is_edited(int row, int col) const {
   const QLineEdit* box = cell(row, col);
   return box && box->property(kEditedProperty).toBool();
@@ -529,7 +550,9 @@ bool YearColumnGrid::refuse_if_bad_cell() {
 QLineEdit* YearColumnGrid::cell_to_blame(int col) const {
   auto in_column = [&](QObject* object) -> QLineEdit* {
     const auto at = locate(object);
-    return at && (col < 0 || at->second == col) ? cell(at->first, at->second) : nullptr;
+    if (!at || (col >= 0 && at->second != col)) return nullptr;
+    QLineEdit* box = cell(at->first, at->second);
+    return box->isReadOnly() ? nullptr : box;
   };
   if (QLineEdit* focused = in_column(QApplication::focusWidget())) return focused;
   if (QLineEdit* edited = in_column(last_edited_)) return edited;
@@ -541,22 +564,75 @@ QLineEdit* YearColumnGrid::cell_to_blame(int col) const {
   return nullptr;
 }
 
-bool YearColumnGrid::run_guarded(const std::function<void()>& work, int col) {
+bool YearColumnGrid::run_guarded(const std::function<void()>& work, int col, QLineEdit* entry) {
   try {
     work();
+    // The column refused before works out now: its total fits again.
+    if (col < 0 || passing_col_ < 0 || col == passing_col_) clear_passing_frames();
     return true;
   } catch (const QvError& e) {
     emit working_out_refused(col);
-    QLineEdit* blamed = cell_to_blame(col);
-    Refuse_Entry(blamed, Working_Out_Refusal(e));
-    if (blamed && !blamed->hasFocus()) blamed->setFocus(Qt::OtherFocusReason);
+    clear_passing_frames();
+    QLineEdit* blamed = entry ? entry : cell_to_blame(col);
+    const std::string reason = Working_Out_Refusal(e);
+    Refuse_Entry(blamed, reason);
+    frame_passing_total(e, reason);
+    passing_col_ = col;
+    // An entry the analyst has left for another cell keeps its mark; the
+    // focus stays where the analyst put it.
+    const bool left = entry && QApplication::focusWidget() != entry;
+    if (blamed && !left && !blamed->hasFocus()) blamed->setFocus(Qt::OtherFocusReason);
     return false;
   }
 }
 
-bool YearColumnGrid::Recompute_Column(int col) {
+void YearColumnGrid::shows_line(Statement statement, int16_t item, int row) {
+  for (ShownLine& shown : shown_lines_) {
+    if (shown.statement == statement && shown.item == item) {
+      shown.row = row;
+      return;
+    }
+  }
+  shown_lines_.push_back({statement, item, row});
+}
+
+QLineEdit* YearColumnGrid::cell_of(const StatementLineAt& line) const {
+  for (int c = 0; c < n(); ++c) {
+    if (period(c) != line.period) continue;
+    for (const ShownLine& shown : shown_lines_)
+      if (shown.statement == line.statement && shown.item == line.item) return cell(shown.row, c);
+  }
+  return nullptr;
+}
+
+void YearColumnGrid::frame_passing_total(const std::exception& error, const std::string& reason) {
+  const auto* passing = dynamic_cast<const PassingTotal*>(&error);
+  const std::optional<StatementLineAt> line = passing ? passing->line() : std::nullopt;
+  if (!line) return;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    for (YearColumnGrid* grid : top->findChildren<YearColumnGrid*>()) {
+      if (!grid->isVisible()) continue;
+      QLineEdit* total = grid->cell_of(*line);
+      if (!total) continue;
+      Mark_Refused(total, reason);
+      passing_frames_.emplace_back(total);
+    }
+  }
+}
+
+void YearColumnGrid::clear_passing_frames() {
+  const std::vector<QPointer<QLineEdit>> framed = std::move(passing_frames_);
+  passing_frames_.clear();
+  for (const QPointer<QLineEdit>& total : framed)
+    if (total) Clear_Refusal(total);
+}
+
+bool YearColumnGrid::Recompute_Column(int col) { return recompute_column_of(col, nullptr); }
+
+bool YearColumnGrid::recompute_column_of(int col, QLineEdit* entry) {
   if (!hooks_.recompute_column) return true;
-  return run_guarded([&] { hooks_.recompute_column(col); }, col);
+  return run_guarded([&] { hooks_.recompute_column(col); }, col, entry);
 }
 
 void YearColumnGrid::Recompute_All_Columns() {
@@ -626,7 +702,7 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
       emit entry_left(r, c);
       bool ok = true;
       if (row.key_form != KeyForm::C && !(blank && row.blank_skips_recompute)) {
-        ok = row.recompute ? run_guarded([&] { row.recompute(c); }, c) : Recompute_Column(c);
+        ok = row.recompute ? run_guarded([&] { row.recompute(c); }, c, box) : recompute_column_of(c, box);
       }
       if (ok) {
         Clear_Refusal(box);
@@ -636,7 +712,10 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
       used = true;
     }
   }
-  if (marks) state_.company.DataChanged = 1;
+  if (marks) {
+    note_typing();
+    state_.company.DataChanged = 1;
+  }
   return used;
 }
 
@@ -649,7 +728,9 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
     return;
   }
   const std::string text = box->text().toStdString();
-  const bool changed = box->text() != entered_text_;
+  // A refused entry left as it is is worked out again: its mark stays
+  // while it is refused.
+  const bool changed = box->text() != entered_text_ || Is_Marked_Refused(box);
   if (is_blank_entry(text)) {
     box->setText("0");
     Clear_Refusal(box);
@@ -657,8 +738,10 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
     box->setText(QString::fromStdString(format_number(*parse_numeric_text(text), row.picture)));
     Clear_Refusal(box);
   } else {
+    // The entry stays as typed and marked, the status bar saying why; the
+    // focus goes where the analyst put it, and a close or a command is
+    // refused while the cell holds the entry.
     Refuse_Entry(box, kAmountRule);
-    refocus_later(box);
     return;
   }
   emit entry_left(r, c);
@@ -667,9 +750,9 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
   const bool recomputes = row.key_form == KeyForm::Standard || row.key_form == KeyForm::B;
   if (changed && recomputes && !(is_blank_entry(text) && row.blank_skips_recompute)) {
     if (row.recompute) {
-      run_guarded([&] { row.recompute(c); }, c);
+      run_guarded([&] { row.recompute(c); }, c, box);
     } else {
-      Recompute_Column(c);
+      recompute_column_of(c, box);
     }
   }
 }

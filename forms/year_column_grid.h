@@ -15,7 +15,11 @@
 // Amounts are whole currency units held as signed 32-bit integers: a cell's
 // amount is its number rounded to a whole unit ("########0"); a cell whose
 // text is not such a number reads 0. An entry that is not a number, or whose
-// whole amount lies outside the 32-bit range, is refused.
+// whole amount lies outside the 32-bit range, is refused: an arrow key
+// keeps the focus in the cell; a cell left for another one (the mouse, Tab)
+// keeps the entry marked, the status bar saying why, and the focus goes
+// where the analyst put it (a close or a command is refused while a cell
+// holds a refused entry).
 
 #include <cstdint>
 #include <functional>
@@ -27,10 +31,14 @@
 #include <vector>
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include "app_state.h"
+#include "change_marks.h"
 #include "number_format.h"
+#include "passing_total.h"
+#include "statement_cells.h"
 
 class QColor;
 class QKeyEvent;
@@ -173,6 +181,8 @@ class YearColumnGrid : public QWidget {
  public:
   // Builds the caption column and column 1; Display_TextBoxes adds the rest.
   YearColumnGrid(AppState& state, std::vector<GridRow> rows, QWidget* parent = nullptr);
+  // The frames of the totals its last refusal framed go with it.
+  ~YearColumnGrid() override;
 
   void set_hooks(GridHooks hooks) { hooks_ = std::move(hooks); }
   // Where column 1 stands and how wide the captions are, in twips (before
@@ -257,6 +267,12 @@ class YearColumnGrid : public QWidget {
   // rows mark nothing). A paste or a cut marks DataChanged as a key of the
   // row does.
   bool has_typing() const { return typed_; }
+  // The screen that shows the grid has committed what was typed into it:
+  // when the company had no changes as the analyst began typing and nothing
+  // a save keeps differs from then (a figure typed and typed back), the
+  // marks the typing set are taken back. Typing still held (a refused
+  // entry, an open edit of the document) keeps them.
+  void typing_committed();
   // True while the cell holds text the analyst changed since the program
   // last wrote it (set_text, set_amount).
   bool is_edited(int row, int col) const;
@@ -269,14 +285,26 @@ class YearColumnGrid : public QWidget {
 
   // Runs a recomputation; a total beyond the 32-bit range (error 6), or a
   // figure that cannot be read, leaves the cells as they were and is refused
-  // (refusal.h) with the cell to blame for column `col` marked and given the
-  // focus, the status text naming the total when the error names it. True
-  // when it ran to its end.
-  bool run_guarded(const std::function<void()>& work, int col = -1);
+  // (refusal.h): the entry that set it going (`entry`, else the cell to
+  // blame for column `col`) is marked, the status text naming the total and
+  // its period when the error names them, and the total that would pass is
+  // framed too wherever a grid on show shows its line (shows_line). The
+  // marked entry is given the focus, unless it is the entry given and the
+  // analyst has left it for another cell (its mark stays). A run of that
+  // refusal's column (or of any) that reaches its end takes the frames of
+  // the totals it framed away. True when it ran to its end.
+  bool run_guarded(const std::function<void()>& work, int col = -1, QLineEdit* entry = nullptr);
   // The cell a refused recomputation of column col (-1: any) is put on: the
-  // cell with the focus, else the entry cell typed into last, else the
-  // column's first entry cell; nullptr when none.
+  // entry cell with the focus, else the entry cell typed into last, else
+  // the column's first entry cell; nullptr when none. (A read-only cell is
+  // never blamed: its figure is worked out, not typed.)
   QLineEdit* cell_to_blame(int col) const;
+  // The grid's row `row` shows the line `item` of the statement (each
+  // section shown in the grid tells its lines so).
+  void shows_line(Statement statement, int16_t item, int row);
+  // The cell that shows the line of the statement in its period's column,
+  // nullptr when the grid shows none.
+  QLineEdit* cell_of(const StatementLineAt& line) const;
   // The column recomputation of column col.
   bool Recompute_Column(int col);
   // The hidden default button: every shown column recomputed under the
@@ -344,7 +372,27 @@ class YearColumnGrid : public QWidget {
   int caption_width_ = 1950;
   int gap_offset_ = 0;
   std::optional<int16_t> shown_columns_;
+  // Recompute_Column set going by the entry `entry` (nullptr: none).
+  bool recompute_column_of(int col, QLineEdit* entry);
+  // Frames the cells that show the total that would pass, wherever a grid
+  // on show shows it, remembering them.
+  void frame_passing_total(const std::exception& error, const std::string& reason);
+  // Takes the frames frame_passing_total put away.
+  void clear_passing_frames();
+
+  struct ShownLine {
+    Statement statement;
+    int16_t item;
+    int row;
+  };
+  std::vector<ShownLine> shown_lines_;
+  std::vector<QPointer<QLineEdit>> passing_frames_;  // the totals the last refusal framed
+  int passing_col_ = -1;                             // the column of that refusal (-1: any)
   QLineEdit* refocusing_ = nullptr;  // a refused cell whose focus is on its way back
+  // A key or a paste about to mark the company changed: the company as it
+  // stands, when it has no changes yet.
+  void note_typing();
+  std::optional<ChangeMarksFollowTheFigures> typing_marks_;  // taken by note_typing
   QLineEdit* last_edited_ = nullptr;  // the entry cell typed into last
   bool typed_ = false;                // see has_typing
   QString entered_text_;              // the text of the cell that took the focus last, as it was then

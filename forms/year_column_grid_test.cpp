@@ -14,6 +14,7 @@
 
 #include "int16.h"
 #include "recalc_fixture.h"
+#include "refusal.h"
 #include "scripted_prompter.h"
 
 namespace qv {
@@ -190,19 +191,40 @@ TEST_F(GridTest, EntryCellsCheckFormatAndRecompute) {
   }
 }
 
-TEST_F(GridTest, RefusedCellTakesTheFocusBackWithoutBouncing) {
-  Probe p(*state_, 4, 2);
-  p.grid->set_text(2, 0, "abc");
-  p.grid->set_text(3, 0, "xyz");
-  p.focus(2);
-  p.focus(3);  // a click on another refused cell
-  QApplication::processEvents();
-  EXPECT_EQ(p.focused(), 2);
-  EXPECT_EQ(prompter_.beeps, 1);
-  QApplication::processEvents();
-  EXPECT_EQ(p.focused(), 2);
-  EXPECT_EQ(prompter_.beeps, 1);
-  EXPECT_EQ(p.grid->first_refused_cell(), std::make_pair(2, 0));
+// A refused entry left for another cell (a click, Tab) keeps its mark and
+// the status bar says why; the focus goes where the analyst put it, so the
+// next figure typed goes there and not over the refused entry. A close or a
+// command is refused while the cell holds the entry (first_refused_cell).
+TEST_F(GridTest, ARefusedEntryLeftKeepsItsMarkAndTheFocusGoesWhereTheAnalystPutIt) {
+  // Letters, then a figure whose total passes the 32-bit range.
+  const struct {
+    const char* typed;
+    const char* reason;
+    bool refused_entry;  // first_refused_cell finds it
+  } cases[] = {
+      {"abc", kAmountRule, true},
+      {"2147483647", kTotalRule, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const int beeps = prompter_.beeps;
+    Probe p(*state_, 5, 2);
+    p.grid->set_text(3, 0, "1");
+    p.focus(2);
+    p.grid->set_text(2, 0, c.typed);
+    p.focus(4);  // a click on another cell
+    QApplication::processEvents();
+    EXPECT_EQ(p.focused(), 4);
+    EXPECT_EQ(prompter_.beeps, beeps + 1);
+    EXPECT_TRUE(Is_Marked_Refused(p.grid->cell(2, 0)));
+    EXPECT_EQ(p.grid->cell(2, 0)->toolTip().toStdString(), c.reason);  // as the status bar says
+    p.grid->set_text(4, 0, "5");                                       // typed into the cell clicked
+    EXPECT_EQ(p.grid->text(4, 0), "5");
+    EXPECT_EQ(p.grid->text(2, 0).remove(',').toStdString(), c.typed);
+    if (c.refused_entry) {
+      EXPECT_EQ(p.grid->first_refused_cell(), std::make_pair(2, 0));
+    }
+  }
 }
 
 TEST_F(GridTest, EnterRecomputesEveryColumnAndKeepsTheFocus) {

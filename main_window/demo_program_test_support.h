@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidgetItem>
 #include <memory>
 #include <string>
@@ -88,6 +91,15 @@ class DemoProgramTest : public ::testing::Test {
     QAction* action = w.menu_item(menu, item);
     ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
     action->trigger();
+  }
+  // Types the text over the cell as the analyst does and confirms it with
+  // Down.
+  static void enter(QLineEdit* box, const std::string& text) {
+    box->setFocus();
+    box->setText(QString::fromStdString(text));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(box, &down);
+    QApplication::processEvents();
   }
 
   ScriptedPrompter prompter_;

@@ -225,13 +225,13 @@ TEST_F(USExpensesWindow, RefusedAmountsOnThePLAndTheCommandRefusedForThem) {
 }
 
 // In the sales schedule: a line that takes the total past 2,147,483,647 is
-// refused with the rule shown, the total named; Close then keeps the schedule open with the
+// refused with the rule shown, the total and its period named; Close then keeps the schedule open with the
 // typed figure; letters in a line and Close say why the same way. Corrected,
 // Close stores the lines.
 TEST_F(USExpensesWindow, SalesScheduleKeepsAFigureItCannotTotal) {
   const std::string kSalesTotalRule =
-      "Not accepted: Total Sales would pass 2,147,483,647 (or -2,147,483,648). Totals, like amounts, are whole "
-      "numbers from -2,147,483,648 to 2,147,483,647.";
+      "Not accepted: Total Sales, Dec - 2001, would pass 2,147,483,647 (or -2,147,483,648). Totals, like amounts, are "
+      "whole numbers from -2,147,483,648 to 2,147,483,647.";
   frmStatPL_US& pl = open({0, 0, 0});
   bool checked = false;
   QTimer::singleShot(0, [&] {
