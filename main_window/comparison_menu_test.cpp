@@ -67,6 +67,38 @@ TEST_F(ComparisonMenu, FileComparisonOpensTheSearchWhichOpensTheComparison) {
   EXPECT_TRUE(search.isNull());
 }
 
+// The selection window the comparison's "&Close" returned to goes once the
+// analyst turns to another screen of the main window: it stays over none.
+// Coming back to the main window without a command leaves it open.
+TEST_F(ComparisonMenu, TheSearchGoesWhenTheNextScreenComes) {
+  MainWindow w(state());
+  w.show();
+  w.menu_item(MainMenu::File, 12)->trigger();  // "Comparison"
+  ASSERT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+  SearchCriteriaWindow* search = open_windows<SearchCriteriaWindow>("frmSearchCriteria").front();
+  search->Option1()->click();
+  search->Text2()->setText("Mining");
+  search->Command(1)->click();  // "SELECT NOW"
+  ASSERT_EQ(open_windows<CompareWindow>("frmCompare").size(), 1u);
+  open_windows<CompareWindow>("frmCompare").front()->Command(1)->click();  // "&Close"
+  ASSERT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+
+  w.activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+
+  w.menu_item(MainMenu::File, 1)->trigger();  // "&Open"
+  QApplication::processEvents();
+  EXPECT_EQ(w.screens().active_form_name(), "frmOpen");
+  EXPECT_TRUE(open_windows<SearchCriteriaWindow>("frmSearchCriteria").empty());
+  EXPECT_TRUE(open_windows<CompareWindow>("frmCompare").empty());
+  EXPECT_TRUE(prompter_.messages.empty());
+
+  // File "Comparison" again shows it as before.
+  w.menu_item(MainMenu::File, 12)->trigger();
+  EXPECT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+}
+
 TEST_F(ComparisonMenu, WithoutAWorkingDatabaseNothingOpens) {
   company().CurrDB.clear();
   MainWindow w(state());
