@@ -211,6 +211,26 @@ TEST_F(CompanyWindowTest, MainMenuFollowsAddingAndDeletingTheLastPeriod) {
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
 }
 
+// The page box follows the Edit menu's deleting down to one period: the
+// years of the periods left, then the one year alone with the arrows off;
+// the added period shows beside it again.
+TEST_F(CompanyWindowTest, PageBoxFollowsTheCompanyCutToOnePeriod) {
+  MainWindow& w = start();
+  open_company(w, "Demo Company Pty Ltd");
+  ASSERT_EQ(w.page_box()->text(), "2019 - 2024");
+  for (int n = 0; n < 4; ++n) w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->trigger();
+  ASSERT_EQ(state().company.NumYrs, 2);
+  EXPECT_EQ(w.page_box()->text(), "2019 - 2020");
+  w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->trigger();
+  ASSERT_EQ(state().company.NumYrs, 1);
+  EXPECT_EQ(w.page_box()->text().toStdString(), "2019");
+  for (int arrow = 0; arrow < 4; ++arrow) EXPECT_FALSE(w.arrow(arrow)->isEnabled()) << arrow;
+  EXPECT_FALSE(w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->isEnabled());
+  w.menu_item(MainMenu::Edit, kAddLastPeriod)->trigger();
+  EXPECT_EQ(w.page_box()->text(), "2019 - 2020");
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
 // The roll-over of a 24-period company from the File menu ends on the main
 // menu showing the new last year.
 TEST_F(CompanyWindowTest, MainMenuFollowsTheRollOver) {
