@@ -231,6 +231,38 @@ TEST_F(CompanyWindowTest, PageBoxFollowsTheCompanyCutToOnePeriod) {
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
 }
 
+// The Australian P&L opens on the first periods: the main window's page box
+// and arrows show that page, not the one the analyst left.
+TEST_F(CompanyWindowTest, StatPLOpensOnTheFirstPageTheWindowShows) {
+  auto state = testing::make_empty_company("AUS", 14);
+  state->company.CurrComName = "Paging";
+  state->company.CurrDB = "work.mdb";
+  state->company.LastPeriodMonths = 12;
+  state->company.FirstDispPeriod = 9;
+  RecordingMainWindowView headings;
+  Set_Period_Headings(*state, headings);
+  MainWindow w(*state);
+  Enable_Main_Commands(*state, w);
+  Set_Period_Page_Controls(*state, w);
+  w.show_main_menu();
+  w.show();
+  ASSERT_EQ(w.page_box()->text().toStdString(), "2009 - 2014");
+
+  w.menu_item(MainMenu::GoTo, 0)->trigger();  // the statutory P&L
+  QApplication::processEvents();              // its first layout pages back
+  ASSERT_EQ(w.screens().active_form_name(), "StatPLFrm");
+  EXPECT_EQ(state->company.FirstDispPeriod, 1);
+  EXPECT_EQ(w.page_box()->text().toStdString(), "2001 - 2006");
+  EXPECT_FALSE(w.arrow(0)->isEnabled());
+  EXPECT_FALSE(w.arrow(1)->isEnabled());
+  EXPECT_TRUE(w.arrow(2)->isEnabled());
+  EXPECT_TRUE(w.arrow(3)->isEnabled());
+  auto* screen = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->grid().text(StatPLFrm::kYear, 0).toStdString(), "Dec - 2001");
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
 // The roll-over of a 24-period company from the File menu ends on the main
 // menu showing the new last year.
 TEST_F(CompanyWindowTest, MainMenuFollowsTheRollOver) {
