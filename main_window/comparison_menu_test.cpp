@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "compare_window.h"
 #include "main_window.h"
@@ -55,7 +55,7 @@ TEST_F(ComparisonMenu, FileComparisonOpensTheSearchWhichOpensTheComparison) {
     ASSERT_EQ(comparisons.size(), 1u);
     comparison = comparisons.front();
     EXPECT_TRUE(open_windows<SearchCriteriaWindow>("frmSearchCriteria").empty());
-    EXPECT_EQ(comparison->grid()->rowCount(), 2);
+    EXPECT_EQ(comparison->grid()->model()->rowCount(), 2);
     EXPECT_TRUE(prompter_.messages.empty());
 
     comparison->Command(1)->click();  // "&Close": back to a fresh search
