@@ -162,6 +162,7 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     c.LastPeriodMonths = stored.LastPeriodMonths;
     c.FirstDispPeriod = 1;
     c.ErrorFlag = kFalse;
+    Reset_Columns_After(state, lib, c.NumYrs);
     Initialise_All_Arrays(state, key, lib);
     advance(state, view, 10);
     Load_StatPLStatus_Table(state, ccode, scode);
