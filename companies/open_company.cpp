@@ -163,7 +163,7 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     c.FirstDispPeriod = 1;
     c.ErrorFlag = kFalse;
     Reset_Columns_After(state, lib, c.NumYrs);
-    Initialise_All_Arrays(state, key, lib);
+    Initialise_Arrays_Before_Load(state, key, lib, c.NumYrs);
     advance(state, view, 10);
     Load_StatPLStatus_Table(state, ccode, scode);
     if (!failed(state)) Load_StatBSStatus_Table(state, ccode, scode);
