@@ -15,7 +15,14 @@
 // searches by fields that every company meets (and loads the comparison of
 // all of them), BM_OpenFilesTree fills the Open Files screen's tree and
 // BM_ConsolidationTree and BM_DeleteDialogTree the trees of the
-// Consolidation screen and the Delete dialog.
+// Consolidation screen and the Delete dialog. BM_CompareWindowAll shows the
+// comparison window of every company as a search of all leaves it (the
+// window before it closed and deleted), BM_CompareWindowSort sorts its rows.
+// BM_OpenFirst opens the first company and BM_ReadFirstBare reads the same
+// rows with SQLite alone: every SELECT the open runs, recorded on one open
+// and prepared once, stepped through and each column read, on a connection
+// of its own kept open as the program keeps its own. The two compared come from
+// one run.
 //
 // BM_SaveFlushes saves the company a fixed number of times: run it under
 //   strace -f -c -e trace=fsync,fdatasync quarvex_bench --benchmark_filter=BM_SaveFlushes
@@ -23,9 +30,14 @@
 // two runs of different counts).
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -33,7 +45,9 @@
 #include "bench_database.h"
 #include "company_tables.h"
 #include "company_search.h"
+#include "compare_window.h"
 #include "comparison_columns.h"
+#include "comparison_windows.h"
 #include "company_save.h"
 #include "consolidation_screen.h"
 #include "delete_dialog.h"
@@ -304,12 +318,163 @@ void BM_DeleteDialogTree(benchmark::State& bench) {
   close_working_connection(w->s->working_database);
 }
 
+// The search by fields that every company meets; false when it did not
+// compare them all.
+bool compare_all(qv::CompanyState& company, int companies) {
+  qv::testing::ScriptedPrompter prompter;
+  const qv::SearchFields fields{"United States", "manufacturing", "12", "", ""};
+  return qv::Search_By_Fields(company, fields, qv::Compare_Reads()).outcome == qv::SearchOutcome::Compared &&
+         company.NumCompared == companies;
+}
+
+// The comparison window of every company, shown as a search leaves it: the
+// window before it closed and deleted, the new one made, loaded, shown and
+// drawn.
+void BM_CompareWindowAll(benchmark::State& bench) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  const int companies = static_cast<int>(bench.range(0));
+  qv::CompanyState& company = w->s->company;
+  if (!compare_all(company, companies)) {
+    bench.SkipWithError("the search did not compare every company");
+    return;
+  }
+  {
+    qv::ComparisonWindows windows(company);
+    for (auto _ : bench) {
+      qv::CompareWindow* c = windows.Show_Compare_Window();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+      if (c->findChild<QAbstractItemView*>("MSFlexGrid1")->model()->rowCount() != companies)
+        bench.SkipWithError("the window does not show every company");
+    }
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  close_working_connection(w->s->working_database);
+}
+
+// The comparison of every company sorted by one column, ascending and
+// descending in turn.
+void BM_CompareWindowSort(benchmark::State& bench) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  qv::CompanyState& company = w->s->company;
+  if (!compare_all(company, static_cast<int>(bench.range(0)))) {
+    bench.SkipWithError("the search did not compare every company");
+    return;
+  }
+  {
+    qv::ComparisonWindows windows(company);
+    qv::CompareWindow* c = windows.Show_Compare_Window();
+    c->optNopat()->setChecked(true);
+    bool ascending = false;
+    for (auto _ : bench) {
+      ascending = !ascending;
+      (ascending ? c->optAsc() : c->optDesc())->setChecked(true);
+      c->Command(2)->click();  // "&SORT"
+    }
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  close_working_connection(w->s->working_database);
+}
+
 void large(benchmark::internal::Benchmark* b) { b->ArgNames({"companies"})->Arg(1000)->Arg(10000); }
+BENCHMARK(BM_CompareWindowAll)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareWindowSort)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareTen)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchAll)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFilesTree)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsolidationTree)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteDialogTree)->Apply(large)->Unit(benchmark::kMillisecond);
+
+// Every SELECT that one open of the first company runs, with its values.
+std::vector<std::string> selects_of_an_open(Scaled& w) {
+  std::vector<std::string> selects;
+  qv::Database db = qv::Database::open(w.s->company.CurrDB);  // the kept connection
+  sqlite3_trace_v2(
+      db.handle(), SQLITE_TRACE_STMT,
+      [](unsigned, void* context, void* statement, void*) {
+        auto* stmt = static_cast<sqlite3_stmt*>(statement);
+        if (!sqlite3_stmt_readonly(stmt) || sqlite3_column_count(stmt) == 0) return 0;
+        char* sql = sqlite3_expanded_sql(stmt);
+        if (sql) static_cast<std::vector<std::string>*>(context)->push_back(sql);
+        sqlite3_free(sql);
+        return 0;
+      },
+      &selects);
+  const bool opened = open_first(*w.s);
+  sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+  if (!opened) selects.clear();
+  return selects;
+}
+
+void BM_OpenFirst(benchmark::State& bench) {
+  Scaled* w = kept(bench);
+  if (!w) return;
+  for (auto _ : bench)
+    if (!open_first(*w->s)) bench.SkipWithError("the open failed");
+  close_working_connection(w->s->working_database);
+}
+
+void BM_ReadFirstBare(benchmark::State& bench) {
+  Scaled* w = kept(bench);
+  if (!w) return;
+  const std::vector<std::string> selects = selects_of_an_open(*w);
+  close_working_connection(w->s->working_database);
+  sqlite3* db = nullptr;
+  if (selects.empty() || sqlite3_open_v2(w->s->company.CurrDB.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    bench.SkipWithError("the open's reads could not be recorded");
+    sqlite3_close(db);
+    return;
+  }
+  // Each statement prepared once, as the program's statement cache keeps its
+  // own: what is measured is the stepping and the reading of the columns.
+  std::vector<sqlite3_stmt*> statements;
+  for (const std::string& sql : selects) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+      bench.SkipWithError(("not prepared: " + sql).c_str());
+      break;
+    }
+    statements.push_back(stmt);
+  }
+  int64_t rows = 0;
+  int64_t bytes = 0;
+  if (statements.size() == selects.size())
+    for (auto _ : bench) {
+      sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+      for (sqlite3_stmt* stmt : statements) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+          ++rows;
+          for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+              case SQLITE_INTEGER: bytes += sqlite3_column_int64(stmt, c) != 0; break;
+              case SQLITE_FLOAT: bytes += sqlite3_column_double(stmt, c) != 0; break;
+              case SQLITE_TEXT:
+              case SQLITE_BLOB:
+                benchmark::DoNotOptimize(sqlite3_column_blob(stmt, c));
+                bytes += sqlite3_column_bytes(stmt, c);
+                break;
+              default: break;
+            }
+          }
+        }
+        sqlite3_reset(stmt);
+      }
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+  for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
+  benchmark::DoNotOptimize(bytes);
+  bench.counters["selects"] = static_cast<double>(selects.size());
+  bench.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+  sqlite3_close(db);
+}
+
+void open_and_read(benchmark::internal::Benchmark* b) { b->ArgNames({"companies"})->Arg(10)->Arg(10000); }
+BENCHMARK(BM_OpenFirst)->Apply(open_and_read)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFirstBare)->Apply(open_and_read)->Unit(benchmark::kMillisecond);
 
 // A fixed number of saves of the company in a working database of 10, for
 // counting the flushes per save (see above).

@@ -85,9 +85,6 @@ constexpr RowBlock kAudit_US_DiscontOper{188, 202, {191, 193, 194, 199, 201}};
 // Australian reserves and transfer pricing.
 constexpr RowBlock kAudit_AUS_Reserves{338, 375, {340, 342, 343, 347, 349, 350, 351, 354, 356,
                                                   357, 358, 362, 364, 365, 368, 370, 371, 374}};
-// Opening accumulated extraordinary items of the Australian trail: 0 in the
-// base year, a blank in later columns.
-constexpr int kAudit_AUS_OpeningExtItems = 182;
 
 const VBABSBlocks& vbabs_blocks(const std::string& country) {
   return is_aus_any_case(country) ? kVBABS_AUS : kVBABS_US;
@@ -119,7 +116,7 @@ void Initialise_AuditArr_Closing_RetInc(Table& t, const std::string& c) { zero_r
 void Initialise_AuditArr_PPE(Table& t, const std::string& c, int p) {
   const bool aus = is_aus_any_case(c);
   for_each_row(audit_blocks(c).PPE, t, [&](int row) {
-    t(row, p) = (aus && row == kAudit_AUS_OpeningExtItems && p > 1) ? Cell(" ") : zero16();
+    t(row, p) = aus && row == kAudit_AUS_OpeningExtItems ? audit_aus_opening_ext_items_reset(p) : zero16();
   });
 }
 

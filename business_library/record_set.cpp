@@ -25,7 +25,7 @@ struct RecordSet::Impl {
   std::string table;
   std::vector<std::string> names;       // field names, rowid excluded
   std::vector<detail::FieldType> types;         // per field
-  std::unordered_map<std::string, int> index;  // lower-cased name -> field
+  std::unordered_map<std::string, int, detail::AnyCaseHash, detail::AnyCaseEqual> index;  // name -> field
   std::vector<long long> rowids;        // per row (dynasets)
   std::vector<std::vector<Cell>> rows;
   int pos = 0;                          // current row; rows.size() is past the end
@@ -35,10 +35,19 @@ struct RecordSet::Impl {
   std::vector<Cell> buffer;
   std::vector<bool> dirty;
 
+  // The field after the one last found: readers mostly take a row's fields
+  // in their order, so it is tried before the map.
+  mutable size_t next_field = 0;
+
   int field_index(const std::string& name) const {
-    auto it = index.find(detail::lower(name));
+    if (next_field < names.size() && detail::AnyCaseEqual{}(names[next_field], name)) return found(next_field);
+    auto it = index.find(name);
     if (it == index.end()) raise_engine("Item not found in this collection: '" + name + "'.");
-    return it->second;
+    return found(static_cast<size_t>(it->second));
+  }
+  int found(size_t field) const {
+    next_field = field + 1;
+    return static_cast<int>(field);
   }
   bool on_row() const { return !before_first && pos >= 0 && pos < static_cast<int>(rows.size()); }
   void require_row() const {
@@ -84,7 +93,7 @@ RecordSet Database::snapshot(const std::string& sql, const std::vector<Cell>& pa
   for (int i = 0; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));
     impl->types.push_back(detail::field_type(sqlite3_column_decltype(st.get(), i)));
-    impl->index.emplace(detail::lower(impl->names.back()), i);
+    impl->index.emplace(impl->names.back(), i);
   }
   while (st.step()) {
     std::vector<Cell> row;
@@ -109,7 +118,7 @@ RecordSet Database::dynaset(const std::string& table, const std::string& tail, c
   for (int i = 1; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));
     impl->types.push_back(detail::field_type(sqlite3_column_decltype(st.get(), i)));
-    impl->index.emplace(detail::lower(impl->names.back()), i - 1);
+    impl->index.emplace(impl->names.back(), i - 1);
   }
   while (st.step()) {
     impl->rowids.push_back(sqlite3_column_int64(st.get(), 0));
@@ -154,7 +163,7 @@ Cell RecordSet::field(const std::string& name) const {
   return impl_->rows[impl_->pos][i];
 }
 
-bool RecordSet::has_field(const std::string& name) const { return impl_->index.count(detail::lower(name)) != 0; }
+bool RecordSet::has_field(const std::string& name) const { return impl_->index.count(name) != 0; }
 const std::vector<std::string>& RecordSet::field_names() const { return impl_->names; }
 
 void RecordSet::edit() {

@@ -81,4 +81,10 @@ inline void zero_rows(Table& table, const RowBlock& block, int col) {
   for_each_row(block, table, [&](int row) { table(row, col) = zero16(); });
 }
 
+// The opening accumulated extraordinary items of the Australian adjustment
+// trail, and the value a reset gives the line: 0 in the base year, a blank
+// in later columns.
+constexpr int kAudit_AUS_OpeningExtItems = 182;
+inline Cell audit_aus_opening_ext_items_reset(int col) { return col > 1 ? Cell(" ") : zero16(); }
+
 }  // namespace qv

@@ -162,7 +162,8 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     c.LastPeriodMonths = stored.LastPeriodMonths;
     c.FirstDispPeriod = 1;
     c.ErrorFlag = kFalse;
-    Initialise_All_Arrays(state, key, lib);
+    Reset_Columns_After(state, lib, c.NumYrs);
+    Initialise_Arrays_Before_Load(state, key, lib, c.NumYrs);
     advance(state, view, 10);
     Load_StatPLStatus_Table(state, ccode, scode);
     if (!failed(state)) Load_StatBSStatus_Table(state, ccode, scode);

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "company_save.h"
+#include "company_tables.h"
 #include "core_test_support.h"
 #include "demo_companies.h"
 #include "lock_probing_prompter.h"
 #include "number_format.h"
-#include "qv_error.h"
 #include "quarvel_gen_func.h"
+#include "qv_error.h"
+#include "recalc_driver.h"
+#include "recalc_fixture.h"
 #include "reset_all_tables.h"
 #include "statement_table_test_support.h"
 
@@ -56,6 +61,9 @@ class OpenCompany : public testing::WorkingDbTest {
   OpenResult open(const std::string& com, const std::string& sub = "") {
     return Process_Data_For_Open_File(state(), view_, window_, lib_, com, sub);
   }
+
+  // Saves a company of `periods` periods with every adjustment switched on.
+  void save_full(const std::string& country, int16_t periods, const std::string& name);
 
   std::unique_ptr<AppState> saved_;
   RecordingMainWindowView view_;
@@ -122,6 +130,118 @@ TEST_F(OpenCompany, OpensTheSavedDemoCompanyAsItWasSaved) {
                                                        "Show_Company_On_Main_Menu"}));
     EXPECT_TRUE(Check_Expenses_After_Open(state(), view_, window_));
     window_.calls.clear();
+  }
+}
+
+// Every table an open writes, by name.
+std::vector<std::pair<const char*, Table*>> open_tables(AppState& s) {
+  EngineState& e = s.engine;
+  return {{"StatPLArr", &writable(e.StatPLArr)}, {"BSArr", &writable(e.BSArr)},
+          {"ChangeEqtyArr", &writable(e.ChangeEqtyArr)}, {"AdjArr", &e.AdjArr}, {"AuditArr", &e.AuditArr},
+          {"VBAPL_Arr", &e.VBAPL_Arr}, {"VBABS_Arr", &e.VBABS_Arr}, {"WACC_Arr", &e.WACC_Arr},
+          {"ValueReportArr", &e.ValueReportArr}, {"ValuationArr", &e.ValuationArr}, {"Cap_Arr", &e.Cap_Arr},
+          {"Cap_WO_Arr", &e.Cap_WO_Arr}, {"Projection_Arr", &e.Projection_Arr},
+          {"GraphDataRec", &e.Analysis.GraphDataRec}, {"OpenBal_Arr", &e.Analysis.OpenBal_Arr},
+          {"CloseBal_Arr", &e.Analysis.CloseBal_Arr}, {"AvrgBal_Arr", &e.Analysis.AvrgBal_Arr}};
+}
+
+// The tables of `got` that differ from those of `want`, each with its rows
+// that do and their first cell that does; empty when they are alike.
+std::string table_differences(AppState& got, AppState& want) {
+  const auto g = open_tables(got);
+  const auto w = open_tables(want);
+  std::string differ;
+  for (size_t i = 0; i < w.size(); ++i) {
+    const Table& a = *g[i].second;
+    const Table& b = *w[i].second;
+    if (a.rows() != b.rows() || a.cols() != b.cols()) {
+      differ += std::string(w[i].first) + " is of another size; ";
+      continue;
+    }
+    for (int r = 1; r <= b.rows(); ++r)
+      for (int c = 1; c <= b.cols(); ++c)
+        if (!(a(r, c) == b(r, c))) {
+          differ += std::string(w[i].first) + " (" + std::to_string(r) + ", " + std::to_string(c) + "): \"" +
+                    cell_text(a(r, c)) + "\" for \"" + cell_text(b(r, c)) + "\"; ";
+          break;
+        }
+  }
+  return differ;
+}
+
+void OpenCompany::save_full(const std::string& country, int16_t periods, const std::string& name) {
+  auto s = testing::make_full_company(country.c_str(), periods);
+  s->company.CurrDB = path();
+  s->company.CurrComName = name;
+  s->company.CurrYearEndMonth = 12;
+  RecordingMainWindowView v;
+  ASSERT_TRUE(Add_Company_Record(s->company, name, periods, 12, country));
+  ASSERT_TRUE(Save_All_Details(*s, v, lib_));
+}
+
+// What the tables held before does not show through an open: over a state
+// whose every cell a full reset writes holds a stale text, the open leaves
+// every table cell for cell as over a full reset. The demo companies, and
+// companies of 24, 7 and 1 periods with every adjustment switched on, of
+// either layout.
+TEST_F(OpenCompany, NothingOfTheTablesBeforeShowsThroughAnOpen) {
+  const Cell stale("stale");
+  struct Case {
+    std::string name;
+    std::function<void()> save;
+    std::string country;
+  };
+  std::vector<Case> cases = {
+      {shipped::Demo_Company_AUS().name, [&] { save_demo(shipped::Demo_Company_AUS()); }, "AUS"},
+      {shipped::Demo_Company_US().name, [&] { save_demo(shipped::Demo_Company_US()); }, "US"},
+  };
+  for (const char* country : {"AUS", "US"})
+    for (int16_t periods : {int16_t{24}, int16_t{7}, int16_t{1}}) {
+      const std::string name = std::string("Full ") + country + " " + std::to_string(periods);
+      cases.push_back({name, [=, this] { save_full(country, periods, name); }, country});
+    }
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.save();
+    reset_for(k.country);
+    // The cells a full reset writes, found by resetting a copy all stale.
+    AppState probe = state();
+    for (const auto& [name, t] : open_tables(probe)) t->fill(stale);
+    Initialise_All_Arrays(probe, test_figure_key(), lib_);
+    const auto reset_cells = open_tables(probe);
+    const auto before = open_tables(state());
+    for (size_t i = 0; i < before.size(); ++i)
+      for (int r = 1; r <= before[i].second->rows(); ++r)
+        for (int c = 1; c <= before[i].second->cols(); ++c)
+          if (!((*reset_cells[i].second)(r, c) == stale)) (*before[i].second)(r, c) = stale;
+
+    ASSERT_EQ(open(k.name), OpenResult::Opened);
+    AppState over_stale = state();
+    reset_for(k.country);
+    ASSERT_EQ(open(k.name), OpenResult::Opened);
+    EXPECT_EQ(table_differences(over_stale, state()), "");
+  }
+}
+
+// A company of fewer periods opened after one of more shows nothing of the
+// other: every table as when it is opened first.
+TEST_F(OpenCompany, ASmallCompanyOpenedAfterABigOneShowsWhatItShowsOpenedFirst) {
+  for (const char* country : {"AUS", "US"}) {
+    const std::string big = std::string("Big ") + country;
+    save_full(country, 24, big);
+    for (int16_t periods : {int16_t{1}, int16_t{3}}) {
+      SCOPED_TRACE(std::string(country) + " " + std::to_string(periods));
+      const std::string small = std::string("Small ") + country + " " + std::to_string(periods);
+      save_full(country, periods, small);
+      reset_for(country);
+      ASSERT_EQ(open(small), OpenResult::Opened);
+      AppState first = state();
+      ASSERT_EQ(open(big), OpenResult::Opened);
+      ASSERT_EQ(company().NumYrs, 24);
+      ASSERT_EQ(open(small), OpenResult::Opened);
+      EXPECT_EQ(company().NumYrs, periods);
+      EXPECT_EQ(table_differences(state(), first), "");
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -495,17 +496,37 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
   ASSERT_GT(saver, 0);
   ::close(done[1]);
   ::close(stop[0]);
-  // At least 100 compactions, and on until the saver has reported more than
-  // 20 saves (on a busy machine the saves come slower).
+  // However the test ends, the saver is told to stop and waited for.
+  struct StopSaver {
+    pid_t saver;
+    int stop;
+    int status = -1;
+    void now() {
+      if (stop < 0) return;
+      ::close(stop);
+      stop = -1;
+      ::waitpid(saver, &status, 0);
+    }
+    ~StopSaver() { now(); }
+  } stop_saver{saver, stop[1]};
   ::fcntl(done[0], F_SETFL, ::fcntl(done[0], F_GETFL) | O_NONBLOCK);
   std::string reported;
   char buf[4096];
   const auto read_reported = [&] {
     for (ssize_t n; (n = ::read(done[0], buf, sizeof buf)) > 0;) reported.append(buf, static_cast<size_t>(n));
   };
+  const auto saves_reported = [&] { return std::count(reported.begin(), reported.end(), '\n'); };
+  // At least 100 compactions tried, and on until one has gone through and
+  // the saver has reported more than 20 saves. A busy machine makes both
+  // come slower, and refusals while the file is in use come quick: the wait
+  // is bounded by time, not by a number of rounds.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(5);
   int compacted = 0, in_use = 0;
-  for (int round = 0; round < 100 || (std::count(reported.begin(), reported.end(), '\n') <= 20 && round < 2000);
-       ++round) {
+  for (int round = 0; round < 100 || compacted == 0 || saves_reported() <= 20; ++round) {
+    if (std::chrono::steady_clock::now() > give_up) {
+      ADD_FAILURE() << "after 5 minutes: " << compacted << " compactions, " << saves_reported() << " saves";
+      break;
+    }
     read_reported();
     prompter_.messages.clear();
     const DBaseOutcome outcome = Compress_Database(state(), "work", folder_);
@@ -518,12 +539,11 @@ TEST_F(WorkingDatabases, CompactingWhileAnotherProgramSavesKeepsEverySave) {
       ++in_use;
     }
   }
-  ::close(stop[1]);
+  stop_saver.now();
   ::fcntl(done[0], F_SETFL, ::fcntl(done[0], F_GETFL) & ~O_NONBLOCK);
   read_reported();
   ::close(done[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+  const int status = stop_saver.status;
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 
   close_working_connection(state().working_database);

@@ -1,5 +1,6 @@
 #include "ppe_adjustments.h"
 
+#include "row_block.h"
 #include "row_names.h"
 #include "step_column.h"
 #include "trail_period_steps.h"
@@ -69,6 +70,9 @@ void Calc_PPE_Adjustments(AppState& state, int16_t p) {
            {196, vba_gross},
            {210, stat_net},
            {212, vba_net}});
+    // The opening accumulated extraordinary items, which no step works out,
+    // as the trail's reset leaves them.
+    state.engine.AuditArr(kAudit_AUS_OpeningExtItems, p) = audit_aus_opening_ext_items_reset(p);
   } else {
     c.put({{500, gross},
            {501, pooling},

@@ -177,8 +177,9 @@ TEST(PPEAdjustments, RunningTotalCarriesIntoLaterPeriods) {
 
 TEST(PPEAdjustments, WritesItsRowsOnly) {
   // With the rows of the depreciation provision step it runs (AUS 198-208,
-  // US 527-537, each without its separator row).
-  std::set<int> aus = {170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 183,
+  // US 527-537, each without its separator row), and the Australian opening
+  // accumulated extraordinary items (182), as the trail's reset leaves them.
+  std::set<int> aus = {170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 182, 183,
                        184, 185, 186, 189, 190, 192, 193, 194, 196, 208, 210, 212};
   std::set<int> us = {525, 537, 539, 541};
   for (int row = 500; row <= 523; ++row) us.insert(row);

@@ -1,5 +1,6 @@
 #include "recalc_driver.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis.h"
@@ -174,16 +175,19 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
   }
 }
 
-void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib) {
+namespace {
+
+// The reset, the value-based result tables from column `first_result`.
+void initialise_arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib, int16_t first_result) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
   if (is_us_any_case(country)) Put_Statement_Cells(e, key, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
   Put_Statement_Cells(e, key, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
   Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
   lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
-  lib.Initialise_AuditArr(e.AuditArr, 1, kPeriodCols, country);
-  lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, 1, kPeriodCols, country);
-  lib.Initialise_VBABS_Arr(e.VBABS_Arr, 1, kPeriodCols, country);
+  lib.Initialise_AuditArr(e.AuditArr, first_result, kPeriodCols, country);
+  lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, first_result, kPeriodCols, country);
+  lib.Initialise_VBABS_Arr(e.VBABS_Arr, first_result, kPeriodCols, country);
   lib.Initialise_WACC_Arr(e.WACC_Arr, 1, kPeriodCols);
 
   Clear_AccumCF_Calc(state);
@@ -193,6 +197,16 @@ void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFun
   Clear_GraphData_Series(state);
   Clear_Valuation_Array(state, 1, 1, kValuationCols, kTrue);
   e.CostRec_Arr.write(key).fill(CostRec{});
+}
+
+}  // namespace
+
+void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib) {
+  initialise_arrays(state, key, lib, 1);
+}
+
+void Initialise_Arrays_Before_Load(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib, int16_t periods) {
+  initialise_arrays(state, key, lib, static_cast<int16_t>(std::max<int>(periods, 0) + 1));
 }
 
 VbBool ExpensesNotReconciled(const AppState& state) {

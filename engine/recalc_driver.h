@@ -41,6 +41,13 @@ void Calc_Opening_Period_Adjustments(AppState& state);
 // and the records are written with `key`.
 void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib);
 
+// The same reset before a company of `periods` periods is loaded and worked
+// out: the adjustment trail and the value-based P&L and balance sheet only
+// after its last period, since the recalculation of periods 1 to `periods`
+// (Calculate_Adjustments, Calculate_VBA_PL, Calculate_VBA_BS) writes every
+// cell of theirs the reset would; the rest as Initialise_All_Arrays.
+void Initialise_Arrays_Before_Load(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib, int16_t periods);
+
 // True (-1) when the detailed and automatic expenses of some period 1 to
 // NumYrs disagree.
 VbBool ExpensesNotReconciled(const AppState& state);

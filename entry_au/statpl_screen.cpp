@@ -42,7 +42,6 @@ namespace qv {
 namespace {
 
 constexpr int kRowsPerColumn = 15;
-constexpr int kPageStep = 5;
 
 std::string lower_case(std::string s) {
   for (char& c : s)
@@ -121,6 +120,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
                          .op_info_top = 1635},
                         links.show_info, parent),
       state_(state),
+      view_(view),
       links_(std::move(links)),
       edit_(new DocumentEdit(company_document(state), this)) {
   grid().label(kOpProfAT)->setObjectName("lblOpProf");
@@ -396,9 +396,10 @@ void StatPLFrm::chkExtItem_Click() {
 void StatPLFrm::Update_Months_Details() { headings().Update_Month_Details(); }
 
 void StatPLFrm::local_page_back() {
-  CompanyState& c = state_.company;
   Save_StatPL_Array();
-  c.FirstDispPeriod = c.FirstDispPeriod > 6 ? static_cast<int16_t>(c.FirstDispPeriod - kPageStep) : int16_t{1};
+  // The main window's move back by five periods: its page text and arrows
+  // follow the page.
+  Change_Period_Page(state_, view_, 0);
   Display_Details();
 }
 

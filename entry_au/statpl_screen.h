@@ -164,6 +164,7 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   void local_page_back();
 
   AppState& state_;
+  MainWindowView& view_;
   StatPLLinks links_;
   QCheckBox* chkExtItem_;
   QPointer<Y1Costs> expenses_;

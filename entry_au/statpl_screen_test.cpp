@@ -492,6 +492,9 @@ TEST_F(StatPL, FirstPeriodsArePagedBackToByPresses) {
   QApplication::processEvents();  // the first layout pages back, once
   EXPECT_EQ(company().FirstDispPeriod, 1);
   EXPECT_EQ(text(PR::kYear, 0), "Jun - 2001");
+  // The main window's page box and arrows follow.
+  EXPECT_EQ(view_.page_text, "2001 - 2006");
+  EXPECT_EQ(view_.arrows_enabled, (std::array<bool, 4>{false, false, true, true}));
 }
 
 TEST_F(StatPL, InformationButtonsExplain) {

@@ -27,7 +27,10 @@ std::string year_of(const AppState& state, int p) {
   return Get_Heading_Part(state.engine.StatPLArr(pl::Heading, p), 2);
 }
 
+// The years of the first and the last period shown; a page of one period
+// shows its year alone.
 std::string page_text(const AppState& state, int first, int last) {
+  if (first == last) return year_of(state, first);
   return year_of(state, first) + " - " + year_of(state, last);
 }
 
@@ -69,7 +72,7 @@ void Set_Period_Headings(AppState& state, MainWindowView& view) {
   c.LastPeriodYear = year;
   Load_Valuation_Years(state);
 
-  if (c.NumYrs >= 2 && c.NumYrs <= kPageSize) {
+  if (c.NumYrs <= kPageSize) {
     view.set_page_text(page_text(state, c.FirstDispPeriod, c.NumYrs));
   } else if (c.NumYrs > kPageSize) {
     view.set_page_text(page_text(state, c.FirstDispPeriod, c.FirstDispPeriod + kPageSize - 1));
@@ -82,15 +85,13 @@ void Set_Period_Page_Controls(AppState& state, MainWindowView& view) {
   view.set_menu_item_enabled(MainMenu::Edit, kDeletePeriodItem, true);
   if (c.NumYrs < kMostPeriods) view.set_menu_item_enabled(MainMenu::File, kShiftLeftItem, false);
 
-  if (c.NumYrs >= 2 && c.NumYrs <= kPageSize) {
+  // Up to a page of periods: no arrows, every period shown; a single period
+  // is not deleted.
+  if (c.NumYrs >= 1 && c.NumYrs <= kPageSize) {
     for (int arrow = 0; arrow <= 3; ++arrow) view.set_arrow_enabled(arrow, false);
     view.set_page_text(page_text(state, c.FirstDispPeriod, c.NumYrs));
     c.NumDispPeriods = c.NumYrs;
-    return;
-  }
-  if (c.NumYrs == 1) {
-    c.NumDispPeriods = c.NumYrs;
-    view.set_menu_item_enabled(MainMenu::Edit, kDeletePeriodItem, false);
+    if (c.NumYrs == 1) view.set_menu_item_enabled(MainMenu::Edit, kDeletePeriodItem, false);
     return;
   }
   if (c.NumYrs > kPageSize) {

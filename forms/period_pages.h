@@ -22,16 +22,17 @@ std::string Get_Period_Month_Name(const CompanyState& company, int16_t months);
 // the year-end month and each period's months (pl::Months): period 1 carries
 // the year-end month; each later period moves on by its months, the year
 // growing by one whenever the month passes 12. Sets LastPeriodYear,
-// NumDispPeriods (NumYrs up to 6, else 6), the valuation years and, with 2 or
-// more periods, the page text.
+// NumDispPeriods (NumYrs up to 6, else 6), the valuation years and the page
+// text (one period: its year alone).
 void Set_Period_Headings(AppState& state, MainWindowView& view);
 
 // Sets the page controls from NumYrs and FirstDispPeriod: "Add Last Period"
-// and "Delete Last Period" on, "S&hift Left" off under 24 periods; with 2 to
-// 6 periods all arrows off and every period shown; with one period
-// "Delete Last Period" off; with more than 6 a page of six with the previous
-// arrows on unless the page starts at period 1 and the next arrows on; with
-// exactly 24 "Add Last Period" off and, unless ConSol, "S&hift Left" on.
+// and "Delete Last Period" on, "S&hift Left" off under 24 periods; with 1 to
+// 6 periods all arrows off and every period shown (one period: the page text
+// its year alone, "Delete Last Period" off); with more than 6 a page of six
+// with the previous arrows on unless the page starts at period 1 and the
+// next arrows on; with exactly 24 "Add Last Period" off and, unless ConSol,
+// "S&hift Left" on.
 void Set_Period_Page_Controls(AppState& state, MainWindowView& view);
 
 // The page moves (F is FirstDispPeriod; the previous arrows are 0 and 1, the

@@ -99,13 +99,15 @@ TEST(PeriodHeadings, CasesOfYearEndAndMonths) {
   }
 }
 
-TEST(PeriodHeadings, SinglePeriodShowsOneColumnAndKeepsThePageText) {
+// The page text of the company before does not stay: a single period's
+// page shows its year.
+TEST(PeriodHeadings, SinglePeriodShowsOneColumnAndItsYear) {
   auto s = company(1, 6, Cell("2001"));
   RecordingMainWindowView view;
-  view.page_text = "kept";
+  view.page_text = "2001 - 2002";
   Set_Period_Headings(*s, view);
   EXPECT_EQ(s->company.NumDispPeriods, 1);
-  EXPECT_EQ(view.page_text, "kept");
+  EXPECT_EQ(view.page_text, "2001");
   EXPECT_EQ(headings(*s), (std::vector<std::string>{"Jun - 2001"}));
 }
 
@@ -147,7 +149,7 @@ TEST(PeriodPages, ControlsFollowThePeriodsAndThePage) {
       {7, 1, kFalse, {0, 0, 1, 1}, 6, "2000 - 2005", 1, 1, 0},
       {5, 1, kFalse, {0, 0, 0, 0}, 5, "2000 - 2004", 1, 1, 0},
       {2, 1, kFalse, {0, 0, 0, 0}, 2, "2000 - 2001", 1, 1, 0},
-      {1, 1, kFalse, {-1, -1, -1, -1}, 1, "", 1, 0, 0},
+      {1, 1, kFalse, {0, 0, 0, 0}, 1, "2000", 1, 0, 0},
       {24, 19, kFalse, {1, 1, 1, 1}, 6, "2018 - 2023", 0, 1, 1},
       {24, 19, kTrue, {1, 1, 1, 1}, 6, "2018 - 2023", 0, 1, -1},
       {25, 1, kFalse, {0, 0, 1, 1}, 6, "2000 - 2005", 1, 1, -1},

@@ -24,6 +24,7 @@
 #include <QTreeWidgetItemIterator>
 #include <cmath>
 
+#include "aus_rows.h"
 #include "busy_cursor.h"
 #include "database.h"
 #include "delete_dialog.h"
@@ -39,6 +40,7 @@
 #include "qt_busy_cursor.h"
 #include "recalc_fixture.h"
 #include "recording_page_target.h"
+#include "refusal.h"
 #include "report_print_test_support.h"
 #include "screenshot.h"
 #include "scripted_prompter.h"
@@ -209,6 +211,58 @@ TEST_F(CompanyWindowTest, MainMenuFollowsAddingAndDeletingTheLastPeriod) {
   EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
 }
 
+// The page box follows the Edit menu's deleting down to one period: the
+// years of the periods left, then the one year alone with the arrows off;
+// the added period shows beside it again.
+TEST_F(CompanyWindowTest, PageBoxFollowsTheCompanyCutToOnePeriod) {
+  MainWindow& w = start();
+  open_company(w, "Demo Company Pty Ltd");
+  ASSERT_EQ(w.page_box()->text(), "2019 - 2024");
+  for (int n = 0; n < 4; ++n) w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->trigger();
+  ASSERT_EQ(state().company.NumYrs, 2);
+  EXPECT_EQ(w.page_box()->text(), "2019 - 2020");
+  w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->trigger();
+  ASSERT_EQ(state().company.NumYrs, 1);
+  EXPECT_EQ(w.page_box()->text().toStdString(), "2019");
+  for (int arrow = 0; arrow < 4; ++arrow) EXPECT_FALSE(w.arrow(arrow)->isEnabled()) << arrow;
+  EXPECT_FALSE(w.menu_item(MainMenu::Edit, kDeleteLastPeriod)->isEnabled());
+  w.menu_item(MainMenu::Edit, kAddLastPeriod)->trigger();
+  EXPECT_EQ(w.page_box()->text(), "2019 - 2020");
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
+// The Australian P&L opens on the first periods: the main window's page box
+// and arrows show that page, not the one the analyst left.
+TEST_F(CompanyWindowTest, StatPLOpensOnTheFirstPageTheWindowShows) {
+  auto state = testing::make_empty_company("AUS", 14);
+  state->company.CurrComName = "Paging";
+  state->company.CurrDB = "work.mdb";
+  state->company.LastPeriodMonths = 12;
+  state->company.FirstDispPeriod = 9;
+  RecordingMainWindowView headings;
+  Set_Period_Headings(*state, headings);
+  MainWindow w(*state);
+  Enable_Main_Commands(*state, w);
+  Set_Period_Page_Controls(*state, w);
+  w.show_main_menu();
+  w.show();
+  ASSERT_EQ(w.page_box()->text().toStdString(), "2009 - 2014");
+
+  w.menu_item(MainMenu::GoTo, 0)->trigger();  // the statutory P&L
+  QApplication::processEvents();              // its first layout pages back
+  ASSERT_EQ(w.screens().active_form_name(), "StatPLFrm");
+  EXPECT_EQ(state->company.FirstDispPeriod, 1);
+  EXPECT_EQ(w.page_box()->text().toStdString(), "2001 - 2006");
+  EXPECT_FALSE(w.arrow(0)->isEnabled());
+  EXPECT_FALSE(w.arrow(1)->isEnabled());
+  EXPECT_TRUE(w.arrow(2)->isEnabled());
+  EXPECT_TRUE(w.arrow(3)->isEnabled());
+  auto* screen = dynamic_cast<StatPLFrm*>(w.screens().active_screen()->widget());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->grid().text(StatPLFrm::kYear, 0).toStdString(), "Dec - 2001");
+  EXPECT_TRUE(prompter_.messages.empty()) << prompter_.messages.front().text;
+}
+
 // The roll-over of a 24-period company from the File menu ends on the main
 // menu showing the new last year.
 TEST_F(CompanyWindowTest, MainMenuFollowsTheRollOver) {
@@ -234,6 +288,95 @@ TEST_F(CompanyWindowTest, MainMenuFollowsTheRollOver) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->lblNumYears()->text(), "24");
   EXPECT_EQ(menu->lblLastYear()->text(), QString::number(last_year + 1));
+}
+
+// Shift Left pressed with a figure typed on an entry screen of a 24-period
+// company and not yet confirmed stores it before anything is checked: the
+// P&L's income tax that makes the balance sheet balance lets the company
+// roll over; an adjustment goes into the tables before the command asks;
+// letters stop the command with the typing kept, marked and named, and
+// nothing rolled.
+TEST_F(CompanyWindowTest, ShiftLeftStoresTheTypingFirstOrRefusesAndKeepsIt) {
+  enum class Outcome { Rolls, Asks, Refused };
+  struct Case {
+    const char* country;
+    ScreenCode screen;
+    const char* line;
+    const char* typed;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"AUS", ScreenCode::StatPL, "IncTax", "1000", Outcome::Rolls},
+      {"AUS", ScreenCode::StatPL, "IncTax", "abc", Outcome::Refused},
+      {"AUS", ScreenCode::ManAdj, "DecrFixExp_NCA", "12345", Outcome::Asks},
+      {"AUS", ScreenCode::ManAdj, "DecrFixExp_NCA", "abc", Outcome::Refused},
+      {"AUS", ScreenCode::OpLeases, "Pay1", "12345", Outcome::Asks},
+      {"AUS", ScreenCode::OpLeases, "Pay1", "abc", Outcome::Refused},
+      {"US", ScreenCode::StatPL, "OpInc", "abc", Outcome::Refused},
+      {"US", ScreenCode::ChangeSHEqty, "ComShares", "abc", Outcome::Refused},
+      {"US", ScreenCode::ManAdj, "DecrFixExp_NCA", "12345", Outcome::Asks},
+  };
+  const std::string save_changes = "Changes have been made to the existing file. Save changes to the existing file ?";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.country) + " " + std::to_string(static_cast<int>(k.screen)) + " " + k.typed);
+    auto state = testing::make_empty_company(k.country, 24);
+    state->company.CurrComName = "Rolling";
+    state->company.CurrDB = "work.mdb";
+    state->company.LastPeriodMonths = 12;
+    state->company.FirstDispPeriod = 1;
+    if (k.outcome == Outcome::Rolls) {
+      // Every period's net assets stand 1,000 below the equity the stored
+      // P&L gives: an income tax of 1,000 in the first period balances them.
+      for (int p = 1; p <= 24; ++p)
+        for (const int16_t row : {aus::bs::Cash, aus::bs::TCA, aus::bs::TA, aus::bs::TNA, aus::bs::Diff})
+          writable(state->engine.BSArr)(row, p) = Cell(int32_t{-1000});
+    }
+    RecordingMainWindowView headings;
+    Set_Period_Headings(*state, headings);
+    MainWindow w(*state);
+    Enable_Main_Commands(*state, w);
+    Set_Period_Page_Controls(*state, w);
+    w.screens().Show_Screen(k.screen);
+    const std::string form = w.screens().active_form_name();
+    YearColumnGrid* grid = w.screens().active_screen()->widget()->findChild<YearColumnGrid*>();
+    ASSERT_NE(grid, nullptr);
+    const int row = grid->row_of(k.line);
+    ASSERT_GE(row, 0);
+    QLineEdit* box = grid->cell(row, 0);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, k.typed);  // no Enter
+    const int last_year = state->company.LastPeriodYear;
+
+    prompter_.messages.clear();
+    // "Save changes ...?", "Shift Left this Company ?"
+    prompter_.answers = {MsgAnswer::No, k.outcome == Outcome::Rolls ? MsgAnswer::Yes : MsgAnswer::No};
+    w.menu_item(MainMenu::File, 8)->trigger();
+    prompter_.answers.clear();
+    if (k.outcome == Outcome::Refused) {
+      EXPECT_EQ(prompter_.texts(), std::vector<std::string>{});
+      EXPECT_EQ(state->company.LastPeriodYear, last_year);
+      ASSERT_EQ(w.screens().active_form_name(), form);
+      YearColumnGrid* kept = w.screens().active_screen()->widget()->findChild<YearColumnGrid*>();
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(kept->text(row, 0), k.typed);
+      EXPECT_TRUE(Is_Marked_Refused(kept->cell(row, 0)));
+      EXPECT_EQ(Status_Text().toStdString(), kRefusedCellRule);
+      continue;
+    }
+    EXPECT_EQ(prompter_.texts(), (std::vector<std::string>{save_changes, "Shift Left this Company ?"}));
+    if (k.outcome == Outcome::Rolls) {
+      EXPECT_EQ(state->company.LastPeriodYear, last_year + 1);
+      EXPECT_EQ(w.screens().active_form_name(), "frmMainMenu");
+      // The typed tax is in the retained profit the periods carry.
+      EXPECT_EQ(cell_to_int32(state->engine.BSArr(aus::bs::Ret_Prof_EYr_BS, 1)), -1000);
+    } else {
+      EXPECT_EQ(state->company.LastPeriodYear, last_year);
+      bool held = false;
+      for (int r = 1; r <= state->engine.AdjArr.rows(); ++r) held = held || cell_to_int32(state->engine.AdjArr(r, 1)) == 12345;
+      EXPECT_TRUE(held);
+    }
+  }
 }
 
 // Deleting the open company takes its changes with it: the next Open asks

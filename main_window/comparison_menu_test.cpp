@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "compare_window.h"
 #include "main_window.h"
@@ -55,7 +55,7 @@ TEST_F(ComparisonMenu, FileComparisonOpensTheSearchWhichOpensTheComparison) {
     ASSERT_EQ(comparisons.size(), 1u);
     comparison = comparisons.front();
     EXPECT_TRUE(open_windows<SearchCriteriaWindow>("frmSearchCriteria").empty());
-    EXPECT_EQ(comparison->grid()->rowCount(), 2);
+    EXPECT_EQ(comparison->grid()->model()->rowCount(), 2);
     EXPECT_TRUE(prompter_.messages.empty());
 
     comparison->Command(1)->click();  // "&Close": back to a fresh search
@@ -65,6 +65,38 @@ TEST_F(ComparisonMenu, FileComparisonOpensTheSearchWhichOpensTheComparison) {
   }
   // They go with the main window.
   EXPECT_TRUE(search.isNull());
+}
+
+// The selection window the comparison's "&Close" returned to goes once the
+// analyst turns to another screen of the main window: it stays over none.
+// Coming back to the main window without a command leaves it open.
+TEST_F(ComparisonMenu, TheSearchGoesWhenTheNextScreenComes) {
+  MainWindow w(state());
+  w.show();
+  w.menu_item(MainMenu::File, 12)->trigger();  // "Comparison"
+  ASSERT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+  SearchCriteriaWindow* search = open_windows<SearchCriteriaWindow>("frmSearchCriteria").front();
+  search->Option1()->click();
+  search->Text2()->setText("Mining");
+  search->Command(1)->click();  // "SELECT NOW"
+  ASSERT_EQ(open_windows<CompareWindow>("frmCompare").size(), 1u);
+  open_windows<CompareWindow>("frmCompare").front()->Command(1)->click();  // "&Close"
+  ASSERT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+
+  w.activateWindow();
+  QApplication::processEvents();
+  EXPECT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
+
+  w.menu_item(MainMenu::File, 1)->trigger();  // "&Open"
+  QApplication::processEvents();
+  EXPECT_EQ(w.screens().active_form_name(), "frmOpen");
+  EXPECT_TRUE(open_windows<SearchCriteriaWindow>("frmSearchCriteria").empty());
+  EXPECT_TRUE(open_windows<CompareWindow>("frmCompare").empty());
+  EXPECT_TRUE(prompter_.messages.empty());
+
+  // File "Comparison" again shows it as before.
+  w.menu_item(MainMenu::File, 12)->trigger();
+  EXPECT_EQ(open_windows<SearchCriteriaWindow>("frmSearchCriteria").size(), 1u);
 }
 
 TEST_F(ComparisonMenu, WithoutAWorkingDatabaseNothingOpens) {

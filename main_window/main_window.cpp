@@ -228,6 +228,14 @@ MainWindow::MainWindow(AppState& state, QWidget* parent)
   // File "Comparison": the company search, which shows the comparison.
   auto* comparison = new ComparisonWindows(state_.company, this);
   targets->add_form("frmSearchCriteria", [comparison](AppState&, bool) { comparison->Show_Search_Window(); });
+  // It stays over no screen the analyst turns to next (the main window
+  // coming back to the front shows the same screen and leaves it open).
+  connect(mdi_, &QMdiArea::subWindowActivated, comparison,
+          [comparison, shown = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
+            if (!window || window == shown) return;
+            shown = window;
+            comparison->Close_Search_Window();
+          });
   // File "&Print", the toolbar's print and the two economic-value-added screens.
   targets->set_view(this);
   targets->add_form("frmPrint", [this](AppState& state, bool) { Show_Print_Dialog(state, *this, this); });

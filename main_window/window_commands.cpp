@@ -270,6 +270,10 @@ void WindowCommands::Process_OpLeases_Cmd() {
 
 void WindowCommands::Process_ShiftLeft_Checks() {
   CompanyState& c = state_.company;
+  // The open screen commits what is typed before anything is checked, as
+  // for the other period commands: the balance is that of the figures on
+  // show, and a cell it refuses stops the command with the typing kept.
+  screens_.Save_Current_Display_Data();
   if (c.CurrScreenType != ScreenCode::BSRep || screens_.open_screen(ScreenCode::BSRep) == nullptr) {
     Process_And_Display_Screen(ScreenCode::BSRep);
     if (screens_.active_form_name() != Screen_Form_Name(ScreenCode::BSRep, true)) return;

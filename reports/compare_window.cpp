@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "command_boundary.h"
@@ -95,7 +95,7 @@ CompareWindow::CompareWindow(CompanyState& company, std::function<void()> show_s
   // The comparison is not printed.
   Command_[2]->setEnabled(false);
 
-  MSFlexGrid1_ = new QTableWidget(this);
+  MSFlexGrid1_ = new QTableView(this);
   MSFlexGrid1_->setObjectName("MSFlexGrid1");
   MSFlexGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -115,11 +115,9 @@ CompareWindow::CompareWindow(CompanyState& company, std::function<void()> show_s
 
 void CompareWindow::Load_Grid() {
   const std::vector<CompareColumn>& columns = Compare_Columns();
-  QTableWidget& g = *MSFlexGrid1_;
-  g.setColumnCount(kCompareColumns);
-  QStringList headings;
-  for (const CompareColumn& c : columns) headings << QString::fromStdString(c.heading());
-  g.setHorizontalHeaderLabels(headings);
+  QTableView& g = *MSFlexGrid1_;
+  rows_ = new ComparisonModel(company_.CompareArr, std::max(company_.NumCompared, 0), this);
+  g.setModel(rows_);
   // Each column as wide as its padded heading, and never narrower than the
   // heading's own text.
   const QFontMetrics metrics = g.horizontalHeader()->fontMetrics();
@@ -127,17 +125,6 @@ void CompareWindow::Load_Grid() {
     const CompareColumn& c = columns[static_cast<size_t>(col)];
     const int padded = metrics.averageCharWidth() * static_cast<int>(c.padded_heading.size());
     g.setColumnWidth(col, std::max(padded, metrics.horizontalAdvance(QString::fromStdString(c.heading()))) + 14);
-  }
-  const int companies = std::max(company_.NumCompared, 0);
-  g.setRowCount(companies);
-  for (int i = 1; i <= companies; ++i) {
-    for (int col = 0; col < kCompareColumns; ++col) {
-      auto* cell = new QTableWidgetItem(QString::fromStdString(Compare_Cell_Text(company_.CompareArr, i, col)));
-      if (const std::optional<double> n = Compare_Cell_Number(company_.CompareArr, i, col))
-        cell->setData(kNumberRole, *n);
-      cell->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-      g.setItem(i - 1, col, cell);
-    }
   }
 }
 
@@ -165,26 +152,14 @@ void CompareWindow::Sort_Click() {
                                                     : CompareSortBy::None;
   const int column = Compare_Sort_Column(by);
   if (column < 0) return;
-  QTableWidget& g = *MSFlexGrid1_;
-  g.setCurrentCell(std::max(g.currentRow(), 0), column);
+  QTableView& g = *MSFlexGrid1_;
+  g.setCurrentIndex(rows_->index(std::max(g.currentIndex().row(), 0), column));
   if (!optAsc_->isChecked() && !optDesc_->isChecked()) {
     message_box("Please specify Ascending or Descending", MsgButtons::Ok, MsgIcon::Information,
                 "Nil selection warning.");
     return;
   }
-  std::vector<std::optional<double>> keys;
-  for (int r = 0; r < g.rowCount(); ++r) {
-    const QVariant n = g.item(r, column) ? g.item(r, column)->data(kNumberRole) : QVariant();
-    keys.push_back(n.isValid() ? std::optional<double>(n.toDouble()) : std::nullopt);
-  }
-  const std::vector<int> order = Compare_Sort_Order(keys, optAsc_->isChecked());
-  // Each row's cells move together.
-  std::vector<std::vector<QTableWidgetItem*>> rows(static_cast<size_t>(g.rowCount()));
-  for (int r = 0; r < g.rowCount(); ++r)
-    for (int col = 0; col < g.columnCount(); ++col) rows[static_cast<size_t>(r)].push_back(g.takeItem(r, col));
-  for (size_t r = 0; r < order.size(); ++r)
-    for (int col = 0; col < g.columnCount(); ++col)
-      g.setItem(static_cast<int>(r), col, rows[static_cast<size_t>(order[r])][static_cast<size_t>(col)]);
+  rows_->sort(column, optAsc_->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CompareWindow::Close_Click() {

@@ -8,13 +8,14 @@
 #include <functional>
 
 #include "company_state.h"
+#include "comparison_model.h"
 #include "comparison_window_frame.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace qv {
 
@@ -25,10 +26,11 @@ class CompareWindow : public ComparisonWindowFrame {
   // search window afresh. The close box does not run it.
   CompareWindow(CompanyState& company, std::function<void()> show_search);
 
-  // The grid's cells keep the number behind their text under this role.
-  static constexpr int kNumberRole = Qt::UserRole;
+  // The grid's cells give the number behind their text under this role.
+  static constexpr int kNumberRole = ComparisonModel::kNumberRole;
 
-  QTableWidget* grid() const { return MSFlexGrid1_; }
+  // The grid, a view over the comparison's rows (comparison_model.h).
+  QTableView* grid() const { return MSFlexGrid1_; }
   QGroupBox* criteria_frame() const { return criteria_; }
   // Text1 country, Text2 industry, Text3 projected periods, Text4 last
   // historical year, Text5 months.
@@ -57,7 +59,8 @@ class CompareWindow : public ComparisonWindowFrame {
   QRadioButton* optAsc_;
   QRadioButton* optDesc_;
   QPushButton* Command_[3];
-  QTableWidget* MSFlexGrid1_;
+  QTableView* MSFlexGrid1_;
+  ComparisonModel* rows_ = nullptr;
 };
 
 }  // namespace qv

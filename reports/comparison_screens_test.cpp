@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <string>
 #include <vector>
@@ -52,10 +52,15 @@ class ComparisonScreens : public testing::SearchFixture {
     for (int i = 0; i < l.count(); ++i) names.push_back(l.item(i)->text().toStdString());
     return names;
   }
-  static Names column(const QTableWidget& g, int col) {
+  static Names column(const QTableView& g, int col) {
     Names texts;
-    for (int r = 0; r < g.rowCount(); ++r) texts.push_back(g.item(r, col)->text().toStdString());
+    for (int r = 0; r < rows(g); ++r) texts.push_back(g.model()->index(r, col).data().toString().toStdString());
     return texts;
+  }
+  static int rows(const QTableView& g) { return g.model()->rowCount(); }
+  static int columns(const QTableView& g) { return g.model()->columnCount(); }
+  static std::string heading(const QTableView& g, int col) {
+    return g.model()->headerData(col, Qt::Horizontal).toString().toStdString();
   }
   static void select(QListWidget& l, int row) { l.setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
 
@@ -130,9 +135,8 @@ TEST_F(ComparisonScreens, AFieldSearchShowsTheComparisonWithItsCriteria) {
   EXPECT_EQ(scratch_rows(), 0);
 
   QHeaderView* h = c->grid()->horizontalHeader();
-  ASSERT_EQ(c->grid()->columnCount(), 18);
-  for (int col = 0; col < 18; ++col)
-    EXPECT_EQ(c->grid()->horizontalHeaderItem(col)->text().toStdString(), Compare_Columns()[col].heading());
+  ASSERT_EQ(columns(*c->grid()), 18);
+  for (int col = 0; col < 18; ++col) EXPECT_EQ(heading(*c->grid(), col), Compare_Columns()[col].heading());
   EXPECT_GT(h->sectionSize(0), h->sectionSize(15));  // "Company" is padded wider than "WACC"
 }
 
@@ -255,8 +259,8 @@ TEST_F(ComparisonScreens, AnEmptyChosenListShowsTheHeadingRowOnly) {
   w.Option2()->click();
   w.Command(6)->click();
   ASSERT_NE(comparison(), nullptr);
-  EXPECT_EQ(comparison()->grid()->rowCount(), 0);
-  EXPECT_EQ(comparison()->grid()->columnCount(), 18);
+  EXPECT_EQ(rows(*comparison()->grid()), 0);
+  EXPECT_EQ(columns(*comparison()->grid()), 18);
 }
 
 TEST_F(ComparisonScreens, SortingMovesWholeRowsByTheNumbersBehindTheCells) {
@@ -270,7 +274,7 @@ TEST_F(ComparisonScreens, SortingMovesWholeRowsByTheNumbersBehindTheCells) {
     company().CompareArr(compare_item::kNopatIndicator, i) = Cell(static_cast<double>(5 - i));
   }
   CompareWindow& c = *windows_.Show_Compare_Window();
-  QTableWidget& g = *c.grid();
+  QTableView& g = *c.grid();
   const Names loaded = {"10,000.00", "987.00", "", "1,234.00"};
   EXPECT_EQ(column(g, 7), loaded);
 
@@ -284,7 +288,7 @@ TEST_F(ComparisonScreens, SortingMovesWholeRowsByTheNumbersBehindTheCells) {
   EXPECT_EQ(prompter_.messages[0].title, "Nil selection warning.");
   EXPECT_EQ(prompter_.messages[0].icon, MsgIcon::Information);
   EXPECT_EQ(column(g, 7), loaded);
-  EXPECT_EQ(g.currentColumn(), 7);
+  EXPECT_EQ(g.currentIndex().column(), 7);
 
   c.optAsc()->click();
   c.Command(2)->click();
@@ -299,7 +303,7 @@ TEST_F(ComparisonScreens, SortingMovesWholeRowsByTheNumbersBehindTheCells) {
   c.optAsc()->click();
   c.Command(2)->click();
   EXPECT_EQ(column(g, 0), (Names{"Twelve three four", "Blank", "Nine eight seven", "Ten thousand"}));
-  EXPECT_EQ(g.horizontalHeaderItem(0)->text(), "Company");
+  EXPECT_EQ(heading(g, 0), "Company");
 }
 
 TEST_F(ComparisonScreens, EverySearchShowsAFreshComparisonAndCloseReturnsToTheSearch) {
@@ -378,7 +382,7 @@ TEST_F(ComparisonScreens, TheGridShowsThreeFieldSearchRows) {
   w.Command(1)->click();
   CompareWindow* c = comparison();
   ASSERT_NE(c, nullptr);
-  QTableWidget& g = *c->grid();
+  QTableView& g = *c->grid();
   EXPECT_EQ(column(g, 0), (Names{"Alpha Mining", "Bravo Mining", "Dingo Group"}));
   EXPECT_EQ(column(g, 2), (Names{"1,234,567", "2,469,134", "4,938,268"}));
   EXPECT_EQ(column(g, 8), (Names{"3.14", "6.28", "12.57"}));

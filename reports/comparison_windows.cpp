@@ -28,6 +28,10 @@ SearchCriteriaWindow* ComparisonWindows::Show_Search_Window() {
   return search_;
 }
 
+void ComparisonWindows::Close_Search_Window() {
+  if (search_) search_->close();
+}
+
 CompareWindow* ComparisonWindows::Show_Compare_Window() {
   if (search_) search_->close();
   if (compare_) compare_->close();

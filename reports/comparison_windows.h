@@ -25,6 +25,9 @@ class ComparisonWindows : public QObject {
   // After a search: closes the search window and an open comparison window,
   // then shows a comparison loaded afresh from CompareArr.
   CompareWindow* Show_Compare_Window();
+  // Another screen of the main window has come to the front: the search
+  // window, a step towards a comparison, closes (the comparison stays).
+  void Close_Search_Window();
 
   // The windows as last shown (a closed one until it is deleted); nullptr
   // when there is none.

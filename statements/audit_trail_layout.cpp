@@ -1156,6 +1156,19 @@ void Clear_AT_Arr(AppState& state) {
   }
 }
 
+void Initialise_AT_Column(AppState& state, int16_t p) {
+  Table& t = state.engine.AuditArr;
+  const int rows = state.engine.NumAuditRows;
+  if (rows > t.rows() || p < 1 || p > kPeriodCols || t.cols() < kPeriodCols) raise(kSubscript);
+  const Cell blank(" ");  // copied into a text cell's own string
+  for (int item = 1; item <= rows; ++item) t(item, p) = blank;
+  if (is_aus_layout(state.company.CurrCountry)) {
+    Initialise_AT_Aust(state, p);
+  } else {
+    Initialise_AT_US(state, p);
+  }
+}
+
 void Initialise_AT_Aust(AppState& state, int16_t p) { write_period_cells(kATAusLayout, state.engine.AuditArr, p); }
 
 void Initialise_AT_US(AppState& state, int16_t p) { write_period_cells(kATUsLayout, state.engine.AuditArr, p); }

@@ -32,6 +32,9 @@ void Clear_AT_Arr(AppState& state);
 // tables must have that layout's shape.
 void Initialise_AT_Aust(AppState& state, int16_t p);
 void Initialise_AT_US(AppState& state, int16_t p);
+// Period column p as Initialise_AT_Details leaves it: " " into items 1 to
+// NumAuditRows, then the separators of the layout of CurrCountry.
+void Initialise_AT_Column(AppState& state, int16_t p);
 
 // The sales captions, then every section loader in order; the pension and
 // pooling-of-interest sections only for the code "US" itself.

@@ -36,7 +36,10 @@ void check_cells(const Layout& layout, const Table& table) {
 
 void write_column(const Layout& layout, Table& table, int period) {
   for (const Row& r : layout.rows) {
-    if (r.cell_kind != CellKind::None && r.in_period(period)) table(r.item, period) = cell_of(r);
+    if (r.cell_kind == CellKind::None || !r.in_period(period)) continue;
+    // A cell that holds the text already keeps it, with no new string made.
+    Cell& cell = table(r.item, period);
+    if (r.cell_kind == CellKind::Number || !cell.is_text() || cell.text() != r.cell_text) cell = cell_of(r);
   }
 }
 

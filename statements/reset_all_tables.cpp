@@ -1,6 +1,8 @@
 #include "reset_all_tables.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "adjustments_layout.h"
 #include "audit_trail_layout.h"
@@ -91,6 +93,35 @@ void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view)
   Initialise_Capital_Details(state);
   Initialise_ValRes_Details(state);
   Load_GRP_Labels(state, 0, 0);
+}
+
+namespace {
+
+// Column p of the trail and the value report as Initialisation leaves it.
+void reset_column(AppState& state, IQuarvelGenFunc& lib, int16_t p) {
+  Initialise_AT_Column(state, p);
+  lib.Initialise_AuditArr(state.engine.AuditArr, p, p, state.company.CurrCountry);
+  Initialise_ValRes_Column(state, p);
+}
+
+}  // namespace
+
+void Reset_Columns_After(AppState& state, IQuarvelGenFunc& lib, int16_t periods) {
+  EngineState& e = state.engine;
+  int first = std::max<int>(periods, 0) + 1;
+  if (first == 1) reset_column(state, lib, static_cast<int16_t>(first++));  // the base year, laid out apart
+  if (first > kPeriodCols) return;
+  // Every later column starts alike: the first is made afresh, the others
+  // like it, a cell rewritten only where it differs (after a company of no
+  // more periods, none does).
+  reset_column(state, lib, static_cast<int16_t>(first));
+  const std::pair<Table*, int> tables[] = {{&e.AuditArr, e.NumAuditRows}, {&e.ValueReportArr, e.NumValRepRows}};
+  for (const auto& [table, items] : tables) {
+    Table& t = *table;
+    for (int p = first + 1; p <= kPeriodCols; ++p)
+      for (int item = 1; item <= items; ++item)
+        if (!(t(item, p) == t(item, first))) t(item, p) = t(item, first);
+  }
 }
 
 }  // namespace qv

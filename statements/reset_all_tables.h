@@ -5,6 +5,7 @@
 #include "app_state.h"
 #include "company_state.h"
 #include "main_window_view.h"
+#include "quarvel_gen_func.h"
 
 namespace qv {
 
@@ -34,5 +35,10 @@ void Clear_Current_Company(CompanyState& company);
 // Any other error ends the reset at the step that raised it; running the reset
 // again gives the state of one full reset.
 void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view);
+
+// The adjustment trail and the value report in the period columns after
+// `periods` as Initialisation leaves them, so that nothing a company of more
+// periods worked out there stays.
+void Reset_Columns_After(AppState& state, IQuarvelGenFunc& lib, int16_t periods);
 
 }  // namespace qv

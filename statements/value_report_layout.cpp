@@ -260,6 +260,10 @@ void Initialise_ValRes_Details(AppState& state) {
   write_cells(layout, state.engine.ValueReportArr);
 }
 
+void Initialise_ValRes_Column(AppState& state, int16_t p) {
+  write_period_cells(current_valrep_layout(state), state.engine.ValueReportArr, p);
+}
+
 void Load_ValRes_Labels(AppState& state) {
   const Layout& layout = current_valrep_layout(state);
   check_shape(layout, state.engine.ValRep_Labels);

@@ -22,6 +22,9 @@ const layout::Layout& Valuation_Layout();
 // 44: " " in heading and spacer items, the rule in separator items, the
 // number 0 in every other item.
 void Initialise_ValRes_Details(AppState& state);
+// The starting content of period column p alone, as Initialise_ValRes_Details
+// writes it.
+void Initialise_ValRes_Column(AppState& state, int16_t p);
 // The six block caption loaders in order (NOPAT, capital, capital charge, SVA,
 // economic return, spread), then "*WACC" and "  Cost of Capital" into items
 // 68 and 69 (US) or 70 and 71 (Australian layout).
