@@ -30,6 +30,7 @@
 // two runs of different counts).
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -37,30 +38,29 @@
 #include <QTreeWidget>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
 #include "bench_application.h"
 #include "bench_database.h"
-#include "company_tables.h"
+#include "company_save.h"
 #include "company_search.h"
+#include "company_tables.h"
 #include "compare_window.h"
 #include "comparison_columns.h"
 #include "comparison_windows.h"
-#include "company_save.h"
 #include "consolidation_screen.h"
-#include "delete_dialog.h"
 #include "database.h"
 #include "database_schema.h"
+#include "delete_dialog.h"
 #include "earlier_build_files.h"
 #include "kept_connection.h"
 #include "main_window_view.h"
+#include "no_window.h"
 #include "open_company.h"
 #include "open_screen.h"
 #include "quarvel_gen_func.h"
 #include "recalc_fixture.h"
-#include "no_window.h"
 #include "save_as.h"
 #include "scripted_prompter.h"
 #include "statement_table_test_support.h"
@@ -424,7 +424,8 @@ void BM_ReadFirstBare(benchmark::State& bench) {
   const std::vector<std::string> selects = selects_of_an_open(*w);
   close_working_connection(w->s->working_database);
   sqlite3* db = nullptr;
-  if (selects.empty() || sqlite3_open_v2(w->s->company.CurrDB.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (selects.empty() ||
+      sqlite3_open_v2(w->s->company.CurrDB.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     bench.SkipWithError("the open's reads could not be recorded");
     sqlite3_close(db);
     return;

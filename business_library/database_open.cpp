@@ -77,10 +77,9 @@ std::string resolved_path(const std::string& path) {
 std::shared_ptr<detail::Connection> open_connection_as(const std::string& path, const std::string& file, OpenAs how) {
   detail::record_failed_opens();  // what an open for writing returned, when it fails
   sqlite3* db = nullptr;
-  const int rc = how == OpenAs::AsItStands
-                     ? sqlite3_open_v2(("file:" + uri_path(file) + "?immutable=1").c_str(), &db,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                     : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  const int rc = how == OpenAs::AsItStands ? sqlite3_open_v2(("file:" + uri_path(file) + "?immutable=1").c_str(), &db,
+                                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                           : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (rc != SQLITE_OK) {
     const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
     const FileFault fault = detail::engine_fault(db, path);
@@ -223,13 +222,12 @@ Database Database::open(const std::string& path) {
 
 void Database::create(const std::string& path, const std::function<void(Database&)>& fill) {
   // Nothing that has the name is touched, a link that leads nowhere included.
-  struct stat st{};
+  struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) raise_engine("Database already exists: '" + path + "'.");
   try {
     WholeFileWriter made(path);  // the temporary file beside it, empty
     {
-      std::shared_ptr<detail::Connection> conn =
-          open_connection_as(made.temp_path(), made.temp_path(), OpenAs::Usual);
+      std::shared_ptr<detail::Connection> conn = open_connection_as(made.temp_path(), made.temp_path(), OpenAs::Usual);
       // The file is this call's alone until it takes its name: a failure
       // removes it whole, so the transaction's undo stays in memory, and the
       // file is flushed once, before it is renamed.

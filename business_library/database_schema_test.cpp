@@ -506,9 +506,9 @@ class MakingAWorkingDatabase : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(MakingAWorkingDatabase, AKillAtAnyFileOperationLeavesNoFileOrTheWholeOne) {
-  const qv::testing::KillRuns runs = qv::testing::kill_at_every_file_operation(
-      [&] { make(); }, [&] { return left_at(path_); }, [&] { std::filesystem::remove(path_); }, kShares,
-      GetParam() + 1);
+  const qv::testing::KillRuns runs =
+      qv::testing::kill_at_every_file_operation([&] { make(); }, [&] { return left_at(path_); },
+                                                [&] { std::filesystem::remove(path_); }, kShares, GetParam() + 1);
   EXPECT_EQ(runs.failure, "");
   EXPECT_GT(runs.killed, 10);
   // The unfinished files of the kills go with the next file made there.

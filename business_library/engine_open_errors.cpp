@@ -60,8 +60,7 @@ void record_failed_opens() {
 int failed_open_error(const std::vector<std::string>& files) {
   const FailedOpen* latest = nullptr;
   for (const FailedOpen& f : failed)
-    if (std::find(files.begin(), files.end(), f.file) != files.end() && (!latest || f.when > latest->when))
-      latest = &f;
+    if (std::find(files.begin(), files.end(), f.file) != files.end() && (!latest || f.when > latest->when)) latest = &f;
   return latest ? latest->error : 0;
 }
 

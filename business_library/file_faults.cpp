@@ -27,7 +27,8 @@ FileFault fault_of_system_error(int error, const std::string& file) {
     case EPERM: {
       // A file not there yet (one being made) is the folder's to refuse.
       const bool there = ::access(file.c_str(), F_OK) == 0;
-      const bool readable = there ? ::access(file.c_str(), R_OK) == 0 : ::access(folder_of_file(file).c_str(), X_OK) == 0;
+      const bool readable =
+          there ? ::access(file.c_str(), R_OK) == 0 : ::access(folder_of_file(file).c_str(), X_OK) == 0;
       return readable ? read_only_fault(file) : FileFault::NoAccess;
     }
     case EIO: return FileFault::InputOutput;

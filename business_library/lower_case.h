@@ -19,7 +19,9 @@ inline std::string lower(std::string s) {
 // The hash and the equality of names without regard to the case of their
 // ASCII letters, for a map of the database's names (which are ASCII) looked
 // up by a name as written, with no lowered copy made.
-inline unsigned char lower_ascii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+inline unsigned char lower_ascii(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
 struct AnyCaseHash {
   size_t operator()(std::string_view s) const noexcept {
     size_t h = 14695981039346656037ull;  // FNV-1a

@@ -1,9 +1,9 @@
 #include "whole_file_writer.h"
 
 #include <dirent.h>
-#include <stdio.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -83,7 +83,8 @@ TEST_F(FaultMessages, EachCommandNamesTheCauseTheFailingCallReturned) {
     std::string says;
   };
   const std::vector<Row> rows = {
-      {"the journal's open: a full disk", Where::JournalsOpen, Fault::DiskFull, "The disk holding " + path() + " is full"},
+      {"the journal's open: a full disk", Where::JournalsOpen, Fault::DiskFull,
+       "The disk holding " + path() + " is full"},
       {"the journal's open: an input/output error", Where::JournalsOpen, Fault::InputOutput,
        "The disk holding " + path() + " failed to read or write it (an input/output error)"},
       {"the journal's open: a read-only medium", Where::JournalsOpen, Fault::ReadOnlyMedium,

@@ -136,13 +136,23 @@ TEST_F(OpenCompany, OpensTheSavedDemoCompanyAsItWasSaved) {
 // Every table an open writes, by name.
 std::vector<std::pair<const char*, Table*>> open_tables(AppState& s) {
   EngineState& e = s.engine;
-  return {{"StatPLArr", &writable(e.StatPLArr)}, {"BSArr", &writable(e.BSArr)},
-          {"ChangeEqtyArr", &writable(e.ChangeEqtyArr)}, {"AdjArr", &e.AdjArr}, {"AuditArr", &e.AuditArr},
-          {"VBAPL_Arr", &e.VBAPL_Arr}, {"VBABS_Arr", &e.VBABS_Arr}, {"WACC_Arr", &e.WACC_Arr},
-          {"ValueReportArr", &e.ValueReportArr}, {"ValuationArr", &e.ValuationArr}, {"Cap_Arr", &e.Cap_Arr},
-          {"Cap_WO_Arr", &e.Cap_WO_Arr}, {"Projection_Arr", &e.Projection_Arr},
-          {"GraphDataRec", &e.Analysis.GraphDataRec}, {"OpenBal_Arr", &e.Analysis.OpenBal_Arr},
-          {"CloseBal_Arr", &e.Analysis.CloseBal_Arr}, {"AvrgBal_Arr", &e.Analysis.AvrgBal_Arr}};
+  return {{"StatPLArr", &writable(e.StatPLArr)},
+          {"BSArr", &writable(e.BSArr)},
+          {"ChangeEqtyArr", &writable(e.ChangeEqtyArr)},
+          {"AdjArr", &e.AdjArr},
+          {"AuditArr", &e.AuditArr},
+          {"VBAPL_Arr", &e.VBAPL_Arr},
+          {"VBABS_Arr", &e.VBABS_Arr},
+          {"WACC_Arr", &e.WACC_Arr},
+          {"ValueReportArr", &e.ValueReportArr},
+          {"ValuationArr", &e.ValuationArr},
+          {"Cap_Arr", &e.Cap_Arr},
+          {"Cap_WO_Arr", &e.Cap_WO_Arr},
+          {"Projection_Arr", &e.Projection_Arr},
+          {"GraphDataRec", &e.Analysis.GraphDataRec},
+          {"OpenBal_Arr", &e.Analysis.OpenBal_Arr},
+          {"CloseBal_Arr", &e.Analysis.CloseBal_Arr},
+          {"AvrgBal_Arr", &e.Analysis.AvrgBal_Arr}};
 }
 
 // The tables of `got` that differ from those of `want`, each with its rows

@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iostream>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -28,10 +28,10 @@
 #include "database.h"
 #include "io_fault_vfs.h"
 #include "kept_connection.h"
-#include "quarvel_dbase.h"
-#include "reset_all_tables.h"
 #include "number_format.h"
+#include "quarvel_dbase.h"
 #include "random_kills.h"
+#include "reset_all_tables.h"
 #include "shipped_files.h"
 #include "statement_table_test_support.h"
 #include "unprivileged_child.h"
@@ -139,8 +139,17 @@ TEST_F(WorkingDatabases, ACreateThatCannotWriteSaysWhyAndLeavesNothing) {
   };
   std::optional<testing::IoFaultVfs> disk;
   const std::vector<Case> cases = {
-      {"a full disk", [&] { disk.emplace(); disk->fail_from(1, Fault::DiskFull); }, "The disk holding " + file + " is full"},
-      {"a disk that fails", [&] { disk.emplace(); disk->fail_from(8, Fault::InputOutput); },
+      {"a full disk",
+       [&] {
+         disk.emplace();
+         disk->fail_from(1, Fault::DiskFull);
+       },
+       "The disk holding " + file + " is full"},
+      {"a disk that fails",
+       [&] {
+         disk.emplace();
+         disk->fail_from(8, Fault::InputOutput);
+       },
        "The disk holding " + file + " failed to read or write it (an input/output error)"},
       {"a read-only folder", [&] { ::chmod(dir_.path().c_str(), 0555); }, "The folder of " + file + " is read-only"},
   };
@@ -357,7 +366,7 @@ void kill_a_save(const std::string& file) {
 TEST_F(WorkingDatabases, AJournalOfAKilledSaveReachesOnlyItsOwnFile) {
   struct Case {
     const char* what;
-    const char* opened_as;  // the name the database is opened by
+    const char* opened_as;              // the name the database is opened by
     std::function<int()> put_in_place;  // puts a file in Second.mdb's place; its companies
   };
   const std::string second = folder_ + "Second.mdb";
@@ -367,7 +376,8 @@ TEST_F(WorkingDatabases, AJournalOfAKilledSaveReachesOnlyItsOwnFile) {
          EXPECT_EQ(Create_Working_Database(state(), "Other", folder_), DBaseOutcome::Done);
          for (int i = 0; i < 7; ++i)
            Database::open(folder_ + "Other.mdb")
-               .execute("INSERT INTO Companies (CName, Country) VALUES (?, 'AUS')", {Cell("Other " + std::to_string(i))});
+               .execute("INSERT INTO Companies (CName, Country) VALUES (?, 'AUS')",
+                        {Cell("Other " + std::to_string(i))});
          fs::rename(folder_ + "Other.mdb", second);
          return 7;
        }},
@@ -392,7 +402,8 @@ TEST_F(WorkingDatabases, AJournalOfAKilledSaveReachesOnlyItsOwnFile) {
     kill_a_save(second);
     const int companies = c.put_in_place();
     prompter_.messages.clear();
-    ASSERT_EQ(Open_Working_Database(state(), view_, c.opened_as, folder_, [] { return true; }, replace_with_test_key),
+    ASSERT_EQ(Open_Working_Database(
+                  state(), view_, c.opened_as, folder_, [] { return true; }, replace_with_test_key),
               DBaseOutcome::Done);
     EXPECT_TRUE(prompter_.messages.empty());
     EXPECT_EQ(company().CurrDB, folder_ + c.opened_as + ".mdb");

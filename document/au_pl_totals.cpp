@@ -1,7 +1,7 @@
 #include "au_pl_totals.h"
 
-#include "aus_rows.h"
 #include "aus_pl_sections.h"
+#include "aus_rows.h"
 #include "cell.h"
 #include "int16.h"
 #include "number_format.h"

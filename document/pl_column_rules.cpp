@@ -7,11 +7,11 @@
 #include "aus_rows.h"
 #include "country_code.h"
 #include "passing_total.h"
-#include "recalc_driver.h"
 #include "pl_totals.h"
+#include "recalc_driver.h"
+#include "us_changes_in_equity.h"
 #include "us_income_totals.h"
 #include "us_pl_totals.h"
-#include "us_changes_in_equity.h"
 #include "us_rows.h"
 
 namespace qv {

@@ -14,10 +14,10 @@
 #include "pl_totals.h"
 #include "retained_profits.h"
 #include "schedule_totals.h"
-#include "us_expense_totals.h"
-#include "us_income_totals.h"
 #include "us_balance_sections.h"
 #include "us_equity_sections.h"
+#include "us_expense_totals.h"
+#include "us_income_totals.h"
 #include "us_pl_sections.h"
 
 namespace qv {

@@ -5,10 +5,10 @@
 #include "entry_checks.h"
 #include "int16.h"
 #include "number_format.h"
+#include "period_labels.h"
 #include "statement_item.h"
 #include "text_compare.h"
 #include "valuation_projection.h"
-#include "period_labels.h"
 #include "valuation_shape.h"
 #include "valuation_table.h"
 

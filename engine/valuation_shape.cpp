@@ -42,7 +42,7 @@ void follow_range(AppState& state, const CompanyShape& before, const CompanyShap
   if (!ps.StartYear.is_text() || !ps.EndYear.is_text()) return;
   std::optional<int> start = period_now(state, before, now, ps.StartYear.text());
   std::optional<int> end = period_now(state, before, now, ps.EndYear.text());
-  if (!end) return;  // an end that names no period falls back with the window
+  if (!end) return;       // an end that names no period falls back with the window
   if (!start) start = 1;  // rolled away
   if (*start == *end) {
     if (*start > 1)

@@ -58,15 +58,15 @@ TEST(FollowCompanyShape, TheRangeKeepsItsPlacesAndTheCopiedSharesFollow) {
     int32_t last_shares;                 // the last period's shares after
   };
   const Case cases[] = {
-      {"a run's range, the last period deleted", delete_last, "Dec - 2006", "Dec - 2011", "Dec - 2005",
-       "Dec - 2010", 1000},
+      {"a run's range, the last period deleted", delete_last, "Dec - 2006", "Dec - 2011", "Dec - 2005", "Dec - 2010",
+       1000},
       {"actual periods, the last deleted", delete_last, "Dec - 2002", "Dec - 2006", "Dec - 2002", "Dec - 2005", 1000},
       {"the start meeting the end", delete_last, "Dec - 2005", "Dec - 2006", "Dec - 2004", "Dec - 2005", 1000},
       {"a run's range, a period added", add_last, "Dec - 2006", "Dec - 2011", "Dec - 2007", "Dec - 2012", 1000},
       {"a projected start, a period added", add_last, "Dec - 2007", "Dec - 2009", "Dec - 2008", "Dec - 2010", 1000},
       {"rolled over", roll_over, "Dec - 2001", "Dec - 2006", "Dec - 2002", "Dec - 2007", 1000},
-      {"rolled over, the end on the first period", roll_over, "Dec - 2001", "Dec - 2002", "Dec - 2002",
-       "Dec - 2003", 1000},
+      {"rolled over, the end on the first period", roll_over, "Dec - 2001", "Dec - 2002", "Dec - 2002", "Dec - 2003",
+       1000},
       {"the last period's shares", shares_of_last, "Dec - 2006", "Dec - 2011", "Dec - 2006", "Dec - 2011", 3000},
   };
   for (const Case& c : cases) {

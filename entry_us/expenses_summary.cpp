@@ -17,9 +17,9 @@
 #include "pl_info_texts.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
+#include "reconcile_dialog.h"
 #include "section_lines.h"
 #include "section_rules.h"
-#include "reconcile_dialog.h"
 #include "us_expense_totals.h"
 #include "value_based_pl.h"
 

@@ -83,7 +83,8 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   // order (us::pl::kExpenses), then their total, the automatic expenses
   // and the difference.
   enum Row : int {
-    kYear, kMonth,
+    kYear,
+    kMonth,
     kCOGS = Expense_Group_Row(us::pl::TotCOS),
     kSellGenAdmin = Expense_Group_Row(us::pl::TotSellGenAdmin),
     kVC = Expense_Group_Row(us::pl::TotVarExp),
@@ -93,7 +94,9 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
     kOC = Expense_Group_Row(us::pl::TotOthExpContOper),
     kNonOpCost = Expense_Group_Row(us::pl::NonOpCost),
     kUnrealRealLoss = Expense_Group_Row(us::pl::TotUnrealRealLoss),
-    kTC = Expense_Group_Row(us::pl::Tot_Costs), kAutoCost, kDiffCost
+    kTC = Expense_Group_Row(us::pl::Tot_Costs),
+    kAutoCost,
+    kDiffCost
   };
 
   // The reconciliation's answer, written only by frmReconcile.

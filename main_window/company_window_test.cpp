@@ -373,7 +373,8 @@ TEST_F(CompanyWindowTest, ShiftLeftStoresTheTypingFirstOrRefusesAndKeepsIt) {
     } else {
       EXPECT_EQ(state->company.LastPeriodYear, last_year);
       bool held = false;
-      for (int r = 1; r <= state->engine.AdjArr.rows(); ++r) held = held || cell_to_int32(state->engine.AdjArr(r, 1)) == 12345;
+      for (int r = 1; r <= state->engine.AdjArr.rows(); ++r)
+        held = held || cell_to_int32(state->engine.AdjArr(r, 1)) == 12345;
       EXPECT_TRUE(held);
     }
   }

@@ -8,12 +8,12 @@
 #include "period_pages.h"
 #include "prompter.h"
 #include "refusal.h"
-#include "screen_code.h"
-#include "statement_item.h"
-#include "window_commands.h"
 #include "retained_income.h"
+#include "screen_code.h"
 #include "statement_cells_put.h"
+#include "statement_item.h"
 #include "valuation_shape.h"
+#include "window_commands.h"
 
 namespace qv {
 namespace {

@@ -320,8 +320,7 @@ TEST_F(PassingTotals, ARefusalNamesTheTotalThatPassesAndItsPeriodAndFramesIt) {
     enter(g.cell("PrefStockDiv", 0), "-200000");
     QLineEdit* tax = g.cell("IncTax", 0);
     enter(tax, "-2146773000");  // 552,000 before tax
-    EXPECT_TRUE(status_says(refusal_of("Net Inc.(loss) to Common S/H's", "Dec - 2019")))
-        << Status_Text().toStdString();
+    EXPECT_TRUE(status_says(refusal_of("Net Inc.(loss) to Common S/H's", "Dec - 2019"))) << Status_Text().toStdString();
     EXPECT_TRUE(Is_Marked_Refused(tax));
     EXPECT_TRUE(Is_Marked_Refused(g.cell("NetIncComSh", 0)));
     EXPECT_FALSE(Is_Marked_Refused(g.cell("IncContAT", 0)));  // 2,147,325,000 fits
@@ -333,8 +332,7 @@ TEST_F(PassingTotals, ARefusalNamesTheTotalThatPassesAndItsPeriodAndFramesIt) {
     EXPECT_TRUE(other->hasFocus());
     EXPECT_TRUE(Is_Marked_Refused(tax));
     EXPECT_EQ(tax->text().remove(',').toStdString(), "-2146773000");
-    EXPECT_TRUE(status_says(refusal_of("Net Inc.(loss) to Common S/H's", "Dec - 2019")))
-        << Status_Text().toStdString();
+    EXPECT_TRUE(status_says(refusal_of("Net Inc.(loss) to Common S/H's", "Dec - 2019"))) << Status_Text().toStdString();
     enter(tax, "100000");
     EXPECT_FALSE(Is_Marked_Refused(tax));
     EXPECT_FALSE(Is_Marked_Refused(g.cell("NetIncComSh", 0)));

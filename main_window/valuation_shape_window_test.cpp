@@ -30,13 +30,13 @@
 #include "price_tab_reasons.h"
 #include "projection_items.h"
 #include "projection_tables.h"
+#include "recalc_test_support.h"
 #include "refusal.h"
+#include "report_grid.h"
 #include "save_as.h"
 #include "save_as_dialog.h"
-#include "recalc_test_support.h"
-#include "report_grid.h"
-#include "us_rows.h"
 #include "target_solver.h"
+#include "us_rows.h"
 #include "valuation_screen.h"
 #include "valuation_shape.h"
 #include "valuation_tab_controls.h"
@@ -46,7 +46,7 @@
 namespace qv {
 namespace {
 
-constexpr int kSave = 2;                                   // File item
+constexpr int kSave = 2;                                    // File item
 constexpr int kLastPeriodAdd = 11, kLastPeriodDelete = 12;  // Edit items
 constexpr int kGoToBalanceSheet = 1, kGoToMainMenu = 12;    // GoTo items
 
@@ -66,11 +66,11 @@ struct ValuationFigures {
 };
 
 void PrintTo(const ValuationFigures& f, std::ostream* os) {
-  *os << "{range " << f.settings_start << " - " << f.settings_end << ", price " << f.price << ", shares "
-      << f.shares << ", results " << ::testing::PrintToString(f.target_results) << ", sensitivity " << f.sens_end
-      << " " << f.sens_current << " " << f.sens_new << ", target " << f.target_end << " " << f.target_current
-      << " " << f.target_increment << " " << f.nopat_required << " " << f.capital_required << ", report "
-      << f.report_price << "}";
+  *os << "{range " << f.settings_start << " - " << f.settings_end << ", price " << f.price << ", shares " << f.shares
+      << ", results " << ::testing::PrintToString(f.target_results) << ", sensitivity " << f.sens_end << " "
+      << f.sens_current << " " << f.sens_new << ", target " << f.target_end << " " << f.target_current << " "
+      << f.target_increment << " " << f.nopat_required << " " << f.capital_required << ", report " << f.report_price
+      << "}";
 }
 
 class ValuationShapeWindow : public testing::DemoProgramTest {
@@ -396,7 +396,6 @@ TEST_F(ValuationShapeWindow, ARunDividesByTheSharesTheCompanyHolds) {
   EXPECT_EQ(price, text(controls(s->sensitivity()).txtCurrentSharePrice));
 }
 
-
 // Growth in perpetuity of 3 % on the US demo, five periods on the
 // Sensitivity tab: a WACC change of -21.79 % a year would take the fifth
 // period's WACC to 3.0023 %, which the Settings tab shows as 3.00, no more
@@ -459,7 +458,6 @@ TEST_F(ValuationShapeWindow, OneLimitOfTheWACCAgainstGrowthAndARefusalChangesNot
   EXPECT_EQ(state().engine.ProjectionSettings.GrowthRate, 3.0f);
   EXPECT_EQ(text(n.txtNewSharePrice), price);
 }
-
 
 // Save As writes no target results: with some on show, its Save says so in
 // the status bar; without, it says nothing.

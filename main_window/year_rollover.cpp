@@ -15,16 +15,16 @@
 #include "quarvel_gen_func.h"
 #include "quarvel_shift_left.h"
 #include "recalc_driver.h"
-#include "statement_item.h"
-#include "valuation_shape.h"
-#include "valuation_actuals.h"
-#include "valuation_periods.h"
-#include "valuation_results.h"
-#include "value_based_bs.h"
-#include "value_based_pl.h"
 #include "retained_income.h"
 #include "statement_cells_put.h"
 #include "statement_initialisers.h"
+#include "statement_item.h"
+#include "valuation_actuals.h"
+#include "valuation_periods.h"
+#include "valuation_results.h"
+#include "valuation_shape.h"
+#include "value_based_bs.h"
+#include "value_based_pl.h"
 
 namespace qv {
 namespace {

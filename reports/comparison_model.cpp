@@ -30,7 +30,8 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
       if (const std::optional<double> n = Compare_Cell_Number(items_, company, index.column())) return *n;
       return {};
     case Qt::TextAlignmentRole:
-      return static_cast<int>(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+      return static_cast<int>(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                  : Qt::AlignRight | Qt::AlignVCenter);
     default: return {};
   }
 }

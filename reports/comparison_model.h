@@ -36,8 +36,8 @@ class ComparisonModel : public QAbstractTableModel {
   void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
  private:
-  Table items_;                // CompareArr as loaded
-  std::vector<int> company_;   // the company of each row, in the order shown
+  Table items_;               // CompareArr as loaded
+  std::vector<int> company_;  // the company of each row, in the order shown
 };
 
 }  // namespace qv

@@ -174,8 +174,8 @@ void SensitivityTab::Set_Help_Context_IDs(int topic) {
 
 void SensitivityTab::Follow_Company_Shape() {
   session_.SensPeriodsApplied = 0;
-  const std::array<QLineEdit*, 6> boxes{ui_.txtEndDate,  ui_.txtCurrentSharePrice, ui_.txtNopatInc,
-                                        ui_.txtCapitalInc, ui_.txtWACCInc,         ui_.txtNewSharePrice};
+  const std::array<QLineEdit*, 6> boxes{ui_.txtEndDate,    ui_.txtCurrentSharePrice, ui_.txtNopatInc,
+                                        ui_.txtCapitalInc, ui_.txtWACCInc,           ui_.txtNewSharePrice};
   if (std::none_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return !box->text().isEmpty(); })) return;
   for (QLineEdit* box : boxes) box->clear();
   Show_Status_Text(price_tabs::kCompanyShapeChanged);

@@ -178,7 +178,7 @@ void TargetTab::Clear_Target_Boxes() {
 }
 
 std::vector<QLineEdit*> TargetTab::worked_out_boxes() const {
-  return {ui_.txtTargetCurrentPrice, ui_.txtTargetIncrement,   ui_.txtTargetNewSharePrice,
+  return {ui_.txtTargetCurrentPrice, ui_.txtTargetIncrement,     ui_.txtTargetNewSharePrice,
           ui_.txtTargetChangeNopat,  ui_.txtTargetChangeCapital, ui_.txtTargetChangeWACC,
           ui_.txtTargetNopat,        ui_.txtTargetCapital,       ui_.txtTargetWACC};
 }

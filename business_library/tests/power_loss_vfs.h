@@ -235,8 +235,7 @@ inline std::string check_every_power_loss_state(const std::string& folder, const
     layer->write_disk_image(folder, image);
     ++states;
     if (failure.empty())
-      if (std::string failed = check(); !failed.empty())
-        failure = "state " + std::to_string(states) + ": " + failed;
+      if (std::string failed = check(); !failed.empty()) failure = "state " + std::to_string(states) + ": " + failed;
     layer->pause(false);
   });
   layer = &vfs;

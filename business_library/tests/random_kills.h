@@ -102,8 +102,7 @@ inline KillRuns kill_at_random_points(const std::function<void()>& operation, co
 // runs after every run, `prepare`, when given, before it.
 inline KillRuns kill_at_every_file_operation(const std::function<void()>& operation,
                                              const std::function<std::string()>& check,
-                                             const std::function<void()>& prepare = {}, int every = 1,
-                                             int first = 1) {
+                                             const std::function<void()>& prepare = {}, int every = 1, int first = 1) {
   KillRuns result;
   if (prepare) prepare();
   int operations = 0;
@@ -148,8 +147,8 @@ inline KillRuns kill_at_every_file_operation(const std::function<void()>& operat
     else
       ++result.finished;
     if (std::string failed = check(); !failed.empty()) {
-      result.failure = "killed at file operation " + std::to_string(n) + " of " + std::to_string(operations) + ": " +
-                       failed;
+      result.failure =
+          "killed at file operation " + std::to_string(n) + " of " + std::to_string(operations) + ": " + failed;
       return result;
     }
   }
