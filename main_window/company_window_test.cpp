@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cmath>
+#include <memory>
 
 #include "aus_rows.h"
 #include "busy_cursor.h"
@@ -84,6 +85,22 @@ class CompanyWindowTest : public ::testing::Test {
     return *w;
   }
   AppState& state() { return program_->state(); }
+
+  // A main window over an empty Australian company of `periods` yearly
+  // periods, named `name` and paged from `first`, its main menu shown.
+  static std::unique_ptr<MainWindow> window_over(AppState& state, const char* name, int16_t first) {
+    state.company.CurrComName = name;
+    state.company.CurrDB = "work.mdb";
+    state.company.LastPeriodMonths = 12;
+    state.company.FirstDispPeriod = first;
+    RecordingMainWindowView headings;
+    Set_Period_Headings(state, headings);
+    auto w = std::make_unique<MainWindow>(state);
+    Enable_Main_Commands(state, *w);
+    Set_Period_Page_Controls(state, *w);
+    w->show_main_menu();
+    return w;
+  }
 
   // File "&Open", then the company `name` opened on the Open Files screen.
   void open_company(MainWindow& w, const QString& name) {
@@ -235,16 +252,8 @@ TEST_F(CompanyWindowTest, PageBoxFollowsTheCompanyCutToOnePeriod) {
 // and arrows show that page, not the one the analyst left.
 TEST_F(CompanyWindowTest, StatPLOpensOnTheFirstPageTheWindowShows) {
   auto state = testing::make_empty_company("AUS", 14);
-  state->company.CurrComName = "Paging";
-  state->company.CurrDB = "work.mdb";
-  state->company.LastPeriodMonths = 12;
-  state->company.FirstDispPeriod = 9;
-  RecordingMainWindowView headings;
-  Set_Period_Headings(*state, headings);
-  MainWindow w(*state);
-  Enable_Main_Commands(*state, w);
-  Set_Period_Page_Controls(*state, w);
-  w.show_main_menu();
+  const std::unique_ptr<MainWindow> window = window_over(*state, "Paging", 9);
+  MainWindow& w = *window;
   w.show();
   ASSERT_EQ(w.page_box()->text().toStdString(), "2009 - 2014");
 
@@ -267,16 +276,8 @@ TEST_F(CompanyWindowTest, StatPLOpensOnTheFirstPageTheWindowShows) {
 // menu showing the new last year.
 TEST_F(CompanyWindowTest, MainMenuFollowsTheRollOver) {
   auto state = testing::make_empty_company("AUS", 24);
-  state->company.CurrComName = "Rolling";
-  state->company.CurrDB = "work.mdb";
-  state->company.LastPeriodMonths = 12;
-  state->company.FirstDispPeriod = 1;
-  RecordingMainWindowView headings;
-  Set_Period_Headings(*state, headings);
-  MainWindow w(*state);
-  Enable_Main_Commands(*state, w);
-  Set_Period_Page_Controls(*state, w);
-  w.show_main_menu();
+  const std::unique_ptr<MainWindow> window = window_over(*state, "Rolling", 1);
+  MainWindow& w = *window;
   const int last_year = state->company.LastPeriodYear;
   ASSERT_EQ(w.main_menu_screen()->lblLastYear()->text(), QString::number(last_year));
 
