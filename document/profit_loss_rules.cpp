@@ -1,16 +1,16 @@
-#include "pl_column_rules.h"
+#include "profit_loss_rules.h"
 
 #include <algorithm>
 
 #include "au_pl_totals.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
+#include "changes_in_equity_rules.h"
 #include "country_code.h"
 #include "operating_profit_after_tax.h"
 #include "passing_total.h"
 #include "pl_totals.h"
 #include "recalc_driver.h"
-#include "us_changes_in_equity.h"
 #include "us_income_totals.h"
 #include "us_pl_totals.h"
 #include "us_rows.h"
