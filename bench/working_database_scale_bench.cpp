@@ -15,7 +15,10 @@
 // searches by fields that every company meets (and loads the comparison of
 // all of them), BM_OpenFilesTree fills the Open Files screen's tree and
 // BM_ConsolidationTree and BM_DeleteDialogTree the trees of the
-// Consolidation screen and the Delete dialog. BM_CompareWindowAll shows the
+// Consolidation screen and the Delete dialog, BM_TransferTree the tree the
+// transfer screen and the import/export dialog choose their source in, and
+// BM_SearchWindowList the selection criteria window with its list of every
+// company. BM_CompareWindowAll shows the
 // comparison window of every company as a search of all leaves it (the
 // window before it closed and deleted), BM_CompareWindowSort sorts its rows.
 // BM_OpenFirst opens the first company and BM_ReadFirstBare reads the same
@@ -33,6 +36,7 @@
 #include <sqlite3.h>
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -63,7 +67,9 @@
 #include "recalc_fixture.h"
 #include "save_as.h"
 #include "scripted_prompter.h"
+#include "search_criteria_window.h"
 #include "statement_table_test_support.h"
+#include "transfer_screen.h"
 #include "working_db_schema.h"
 
 namespace {
@@ -238,6 +244,14 @@ void open_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_OpenCompany)->Apply(open_sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCompany)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
+// The companies under the root of a company tree (-1 when it has no one
+// root).
+int companies_under_root(const QAbstractItemView& tree) {
+  const QAbstractItemModel* model = tree.model();
+  if (model->rowCount() != 1) return -1;
+  return model->rowCount(model->index(0, 0));
+}
+
 // The file of `companies` companies as this build keeps it, with the kept
 // connection open on it; nullptr when it could not be made.
 Scaled* kept(benchmark::State& bench) {
@@ -288,6 +302,8 @@ void BM_OpenFilesTree(benchmark::State& bench) {
   auto window = std::make_shared<NoWindow>();
   qv::OpenFilesScreen screen(*w->s, view, window, [] {});
   for (auto _ : bench) screen.Display_Company_List();
+  if (companies_under_root(*screen.tree()) != bench.range(0))
+    bench.SkipWithError("the tree does not hold every company");
   close_working_connection(w->s->working_database);
 }
 
@@ -301,7 +317,7 @@ void BM_ConsolidationTree(benchmark::State& bench) {
   qv::testing::ScriptedPrompter prompter;
   qv::ConsolidationScreen screen(*w->s, view, {});
   for (auto _ : bench) screen.Display_Company_List();
-  if (screen.tree()->topLevelItemCount() != 1 || screen.tree()->topLevelItem(0)->childCount() != bench.range(0))
+  if (companies_under_root(*screen.tree()) != bench.range(0))
     bench.SkipWithError("the tree does not hold every company");
   close_working_connection(w->s->working_database);
 }
@@ -315,6 +331,39 @@ void BM_DeleteDialogTree(benchmark::State& bench) {
   qv::testing::ScriptedPrompter prompter;
   qv::DeleteDialog dialog(*w->s, qv::replace_with_test_key);
   for (auto _ : bench) dialog.UpdateComList();
+  if (companies_under_root(*dialog.tree()) != bench.range(0))
+    bench.SkipWithError("the tree does not hold every company");
+  close_working_connection(w->s->working_database);
+}
+
+// The transfer screen's tree filled afresh from the file, as the import/export
+// dialog's is.
+void BM_TransferTree(benchmark::State& bench) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  w->s->company.CurrCountry = "US";
+  qv::RecordingMainWindowView view;
+  qv::testing::ScriptedPrompter prompter;
+  qv::frmTransfer screen(*w->s, view);
+  for (auto _ : bench) screen.Display_Company_List();
+  if (companies_under_root(*screen.MyTree()) != bench.range(0))
+    bench.SkipWithError("the tree does not hold every company");
+  close_working_connection(w->s->working_database);
+}
+
+// The selection criteria window made, its list of every company filled.
+void BM_SearchWindowList(benchmark::State& bench) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  w->s->company.CurrCountry = "US";
+  qv::testing::ScriptedPrompter prompter;
+  for (auto _ : bench) {
+    qv::SearchCriteriaWindow window(w->s->company, [] {});
+    if (window.List1()->model()->rowCount() != bench.range(0))
+      bench.SkipWithError("the list does not hold every company");
+  }
   close_working_connection(w->s->working_database);
 }
 
@@ -388,6 +437,8 @@ BENCHMARK(BM_SearchAll)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFilesTree)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsolidationTree)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteDialogTree)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransferTree)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWindowList)->Apply(large)->Unit(benchmark::kMillisecond);
 
 // Every SELECT that one open of the first company runs, with its values.
 std::vector<std::string> selects_of_an_open(Scaled& w) {
