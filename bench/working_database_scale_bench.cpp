@@ -36,10 +36,11 @@
 #include <sqlite3.h>
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -292,64 +293,62 @@ void BM_SearchAll(benchmark::State& bench) {
   close_working_connection(w->s->working_database);
 }
 
-// The Open Files screen's tree filled afresh from the file.
+// Fills a company tree afresh from the file, timed: `make` makes the screen
+// that holds it, `fill` fills it and `tree` is its view, which must then
+// hold every company under its root.
+template <typename Screen, typename Tree>
+void time_tree_fill(benchmark::State& bench,
+                    const std::function<std::unique_ptr<Screen>(qv::AppState&, qv::MainWindowView&)>& make,
+                    void (Screen::*fill)(), Tree* (Screen::*tree)() const) {
+  qv::bench::application();
+  Scaled* w = kept(bench);
+  if (!w) return;
+  w->s->company.CurrCountry = "US";
+  qv::RecordingMainWindowView view;
+  qv::testing::ScriptedPrompter prompter;
+  std::unique_ptr<Screen> screen = make(*w->s, view);
+  for (auto _ : bench) (*screen.*fill)();
+  if (companies_under_root(*(*screen.*tree)()) != bench.range(0))
+    bench.SkipWithError("the tree does not hold every company");
+  screen.reset();
+  close_working_connection(w->s->working_database);
+}
+
+// The Open Files screen's tree.
 void BM_OpenFilesTree(benchmark::State& bench) {
-  qv::bench::application();
-  Scaled* w = kept(bench);
-  if (!w) return;
-  w->s->company.CurrCountry = "US";
-  qv::RecordingMainWindowView view;
-  auto window = std::make_shared<NoWindow>();
-  qv::OpenFilesScreen screen(*w->s, view, window, [] {});
-  for (auto _ : bench) screen.Display_Company_List();
-  if (companies_under_root(*screen.tree()) != bench.range(0))
-    bench.SkipWithError("the tree does not hold every company");
-  close_working_connection(w->s->working_database);
+  time_tree_fill<qv::OpenFilesScreen>(
+      bench,
+      [](qv::AppState& s, qv::MainWindowView& view) {
+        return std::make_unique<qv::OpenFilesScreen>(s, view, std::make_shared<NoWindow>(), [] {});
+      },
+      &qv::OpenFilesScreen::Display_Company_List, &qv::OpenFilesScreen::tree);
 }
 
-// The Consolidation screen's tree filled afresh from the file.
+// The Consolidation screen's tree.
 void BM_ConsolidationTree(benchmark::State& bench) {
-  qv::bench::application();
-  Scaled* w = kept(bench);
-  if (!w) return;
-  w->s->company.CurrCountry = "US";
-  qv::RecordingMainWindowView view;
-  qv::testing::ScriptedPrompter prompter;
-  qv::ConsolidationScreen screen(*w->s, view, {});
-  for (auto _ : bench) screen.Display_Company_List();
-  if (companies_under_root(*screen.tree()) != bench.range(0))
-    bench.SkipWithError("the tree does not hold every company");
-  close_working_connection(w->s->working_database);
+  time_tree_fill<qv::ConsolidationScreen>(
+      bench,
+      [](qv::AppState& s, qv::MainWindowView& view) {
+        return std::make_unique<qv::ConsolidationScreen>(s, view, qv::ConsolidationScreen::Hooks{});
+      },
+      &qv::ConsolidationScreen::Display_Company_List, &qv::ConsolidationScreen::tree);
 }
 
-// The Delete dialog's tree filled afresh from the file.
+// The Delete dialog's tree.
 void BM_DeleteDialogTree(benchmark::State& bench) {
-  qv::bench::application();
-  Scaled* w = kept(bench);
-  if (!w) return;
-  w->s->company.CurrCountry = "US";
-  qv::testing::ScriptedPrompter prompter;
-  qv::DeleteDialog dialog(*w->s, qv::replace_with_test_key);
-  for (auto _ : bench) dialog.UpdateComList();
-  if (companies_under_root(*dialog.tree()) != bench.range(0))
-    bench.SkipWithError("the tree does not hold every company");
-  close_working_connection(w->s->working_database);
+  time_tree_fill<qv::DeleteDialog>(
+      bench,
+      [](qv::AppState& s, qv::MainWindowView&) {
+        return std::make_unique<qv::DeleteDialog>(s, qv::replace_with_test_key);
+      },
+      &qv::DeleteDialog::UpdateComList, &qv::DeleteDialog::tree);
 }
 
-// The transfer screen's tree filled afresh from the file, as the import/export
-// dialog's is.
+// The transfer screen's tree, filled as the import/export dialog's is.
 void BM_TransferTree(benchmark::State& bench) {
-  qv::bench::application();
-  Scaled* w = kept(bench);
-  if (!w) return;
-  w->s->company.CurrCountry = "US";
-  qv::RecordingMainWindowView view;
-  qv::testing::ScriptedPrompter prompter;
-  qv::frmTransfer screen(*w->s, view);
-  for (auto _ : bench) screen.Display_Company_List();
-  if (companies_under_root(*screen.MyTree()) != bench.range(0))
-    bench.SkipWithError("the tree does not hold every company");
-  close_working_connection(w->s->working_database);
+  time_tree_fill<qv::frmTransfer>(
+      bench, [](qv::AppState& s, qv::MainWindowView& view) { return std::make_unique<qv::frmTransfer>(s, view); },
+      &qv::frmTransfer::Display_Company_List, &qv::frmTransfer::MyTree);
 }
 
 // The selection criteria window made, its list of every company filled.
