@@ -240,8 +240,7 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // that changes the tables as a whole runs only with no edit open: replace
   // first commits every open edit, each whole; one refused raises its error
   // before anything is replaced, the edits kept as they were.
-  bool has_open_edit() const { return !open_edits_.empty(); }
-  // Whether an edit other than `edit` (which may be none) is open.
+  // Whether an edit other than `edit` (none: any edit) is open.
   bool has_open_edit_besides(const OpenEdit* edit) const;
   void commit_open_edits();
   // Figures of one edit are committed while others stay open (a schedule's

@@ -51,7 +51,7 @@ void DocumentEdit::set_amount(Statement statement, int16_t item, int16_t period,
   if (Typed* it = typed_at(typed_, statement, item, period)) {
     it->new_amount = value;
   } else {
-    typed_.push_back({statement, item, period, document_.amount(statement, item, period), value});
+    typed_.push_back({statement, item, period, value});
   }
   note_open();
 }
@@ -171,11 +171,6 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
 
 void DocumentEdit::write_held() {
   write_typed([](const Typed&) { return true; });
-}
-
-void DocumentEdit::abandon() {
-  typed_.clear();
-  note_open();
 }
 
 }  // namespace qv
