@@ -134,7 +134,6 @@ TEST_F(ChangesInEquityDocument, AnEditPreviewsTheRollAndTheBalanceSheetWithoutWr
   const EngineState before = state_->engine;
   announced_.clear();
   edit.preview();
-  ASSERT_TRUE(edit.has_preview());
   // What the commit will leave, in later periods and in the balance sheet too.
   EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnEYrBefAdj, 1), 1200);
   EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 2), 1200);
@@ -146,15 +145,18 @@ TEST_F(ChangesInEquityDocument, AnEditPreviewsTheRollAndTheBalanceSheetWithoutWr
   EXPECT_TRUE(announced_.empty());
   // Another figure typed: the preview goes until it is worked out again.
   edit.set_amount(Statement::ChangesInEquity, ce::DivDeclared, 1, 200);
-  EXPECT_FALSE(edit.has_preview());
+  EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnEYrAfterAdj, 3),
+            document().amount(Statement::ChangesInEquity, ce::RetEarnEYrAfterAdj, 3));
   edit.preview();
   EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnEYrAfterAdj, 3), 1700);
   // A figure that takes a later period's total past 32 bits: refused naming
   // it, the figures kept, no preview, nothing written.
   edit.set_amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 1, 2147483000);
   EXPECT_THROW(edit.preview(), QvError);
-  EXPECT_FALSE(edit.has_preview());
-  EXPECT_EQ(edit.typed().size(), 2u);
+  EXPECT_EQ(edit.amount(Statement::ChangesInEquity, ce::RetEarnEYrAfterAdj, 3),
+            document().amount(Statement::ChangesInEquity, ce::RetEarnEYrAfterAdj, 3));
+  EXPECT_TRUE(edit.holds(Statement::ChangesInEquity, ce::RetEarnBegYr, 1));
+  EXPECT_TRUE(edit.holds(Statement::ChangesInEquity, ce::DivDeclared, 1));
   EXPECT_TRUE(same_cells(state_->engine.ChangeEqtyArr, before.ChangeEqtyArr));
   // The commit writes what was previewed.
   edit.set_amount(Statement::ChangesInEquity, ce::RetEarnBegYr, 1, 1000);

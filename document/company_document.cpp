@@ -24,49 +24,15 @@ namespace qv {
 
 namespace {
 
-// Amounts put into their cells of one period, each cell's former content
-// kept so that a refused working-out can put it back.
-class PutAmounts {
- public:
-  PutAmounts(Table& table, int16_t period, const std::vector<ItemValue>& amounts)
-      : table_(table), period_(period), amounts_(amounts) {
-    for (const ItemValue& amount : amounts) {
-      Cell& cell = table(amount.item, period);
-      before_.push_back(cell);
-      cell = Cell(amount.value);
-      items_.push_back(amount.item);
-    }
+// Puts the amounts into their cells of one period; returns the items put,
+// in their order.
+std::vector<int16_t> put_amounts(Table& table, int16_t period, const std::vector<ItemValue>& amounts) {
+  std::vector<int16_t> items;
+  for (const ItemValue& amount : amounts) {
+    table(amount.item, period) = Cell(amount.value);
+    items.push_back(amount.item);
   }
-  // The items put, in their order.
-  const std::vector<int16_t>& items() const { return items_; }
-  // Every cell back as it was, the last put first.
-  void put_back() const {
-    for (size_t k = amounts_.size(); k-- > 0;) table_(amounts_[k].item, period_) = before_[k];
-  }
-
- private:
-  Table& table_;
-  int16_t period_;
-  const std::vector<ItemValue>& amounts_;
-  std::vector<Cell> before_;
-  std::vector<int16_t> items_;
-};
-
-// The tables and records the document writes, as they stood before a change.
-struct KeptFigures {
-  Table pl, bs, equity;
-  PeriodArray<CostRec> costs;
-};
-
-// The items and periods whose cells differ between two tables.
-void differing_cells(const Table& now, const Table& kept, QList<int>& items, QList<int>& periods) {
-  if (now.rows() != kept.rows() || now.cols() != kept.cols()) return;
-  for (int r = 1; r <= now.rows(); ++r)
-    for (int p = 1; p <= now.cols(); ++p) {
-      if (now(r, p) == kept(r, p)) continue;
-      if (!items.contains(r)) items.append(r);
-      if (!periods.contains(p)) periods.append(p);
-    }
+  return items;
 }
 
 }  // namespace
@@ -107,32 +73,17 @@ std::vector<ExpensePosting> CompanyDocument::post_expense_differences() {
 
 void CompanyDocument::post_balance_differences() { Post_Balance_Differences(state_, key_); }
 
-void CompanyDocument::all_or_none(const std::function<void()>& change) {
-  if (changing_ > 0) {
-    change();
-    return;
-  }
+DocumentFigures CompanyDocument::figures() const {
+  const EngineState& e = state_.engine;
+  return DocumentFigures{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table(), e.CostRec_Arr};
+}
+
+void CompanyDocument::put_back(const DocumentFigures& kept) {
   EngineState& e = state_.engine;
-  const KeptFigures kept{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table(), e.CostRec_Arr};
-  ++changing_;
-  try {
-    change();
-  } catch (...) {
-    --changing_;
-    QList<int> pl_items, pl_periods, bs_items, bs_periods, ce_items, ce_periods;
-    differing_cells(e.StatPLArr, kept.pl, pl_items, pl_periods);
-    differing_cells(e.BSArr, kept.bs, bs_items, bs_periods);
-    differing_cells(e.ChangeEqtyArr, kept.equity, ce_items, ce_periods);
-    e.StatPLArr.write(key_) = kept.pl;
-    e.BSArr.write(key_) = kept.bs;
-    e.ChangeEqtyArr.write(key_) = kept.equity;
-    e.CostRec_Arr.write(key_) = kept.costs;
-    if (!pl_items.isEmpty()) announce(pl_items, pl_periods, Statement::ProfitLoss);
-    if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
-    if (!ce_items.isEmpty()) announce(ce_items, ce_periods, Statement::ChangesInEquity);
-    throw;
-  }
-  --changing_;
+  e.StatPLArr.write(key_) = kept.pl;
+  e.BSArr.write(key_) = kept.bs;
+  e.ChangeEqtyArr.write(key_) = kept.equity;
+  e.CostRec_Arr.write(key_) = kept.costs;
 }
 
 CompanyDocument& company_document(AppState& state) {
@@ -202,17 +153,10 @@ void CompanyDocument::set_amount(int16_t item, int16_t period, double value) {
 }
 
 void CompanyDocument::set_balance_sheet_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
-  const PutAmounts put(state_.engine.BSArr.write(key_), period, amounts);
-  const std::vector<int16_t>& moved = put.items();
-  // Every rule works its lines out before any is written: a total beyond
-  // the range puts the amounts back and leaves the rest as it was.
+  const std::vector<int16_t> moved = put_amounts(state_.engine.BSArr.write(key_), period, amounts);
+  // A total beyond the range is refused by the change this runs in.
   std::vector<ItemAmount> worked;
-  try {
-    work_out_from(Statement::BalanceSheet, moved, period, worked);
-  } catch (...) {
-    put.put_back();
-    throw;
-  }
+  work_out_from(Statement::BalanceSheet, moved, period, worked);
   QList<int> items;
   for (int16_t item : moved)
     if (!items.contains(item)) items.append(item);
@@ -285,18 +229,18 @@ int16_t CompanyDocument::period_count() const { return state_.company.NumYrs; }
 void CompanyDocument::work_out(SectionLines section, int16_t period) {
   const SectionRule* rule = Rule_Of(section, state_.company.CurrCountry);
   if (!rule) return;
-  all_or_none([&] {
-    // The rules that count the section's worked-out lines follow, all before
-    // anything is written.
-    std::vector<ItemAmount> worked =
-        naming_overflow(Statement::BalanceSheet, "", period, [&] { return run_rule(*rule, period); });
-    std::vector<int16_t> moved;
-    for (const ItemAmount& line : worked) moved.push_back(line.item);
-    work_out_from(Statement::BalanceSheet, std::move(moved), period, worked);
-    QList<int> items;
-    write(worked, period, items);
-    announce(items, {period});
-  });
+  DocumentChange change(*this);
+  // The rules that count the section's worked-out lines follow, all before
+  // anything is written.
+  std::vector<ItemAmount> worked =
+      naming_overflow(Statement::BalanceSheet, "", period, [&] { return run_rule(*rule, period); });
+  std::vector<int16_t> moved;
+  for (const ItemAmount& line : worked) moved.push_back(line.item);
+  work_out_from(Statement::BalanceSheet, std::move(moved), period, worked);
+  QList<int> items;
+  write(worked, period, items);
+  announce(items, {period});
+  change.commit();
 }
 
 void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t period, double value) {
@@ -306,44 +250,39 @@ void CompanyDocument::set_amount(Statement statement, int16_t item, int16_t peri
 void CompanyDocument::set_amounts(Statement statement, int16_t period, const std::vector<ItemValue>& amounts) {
   if (amounts.empty()) return;
   if (statement == Statement::BalanceSheet) {
-    all_or_none([&] { set_balance_sheet_amounts(period, amounts); });
+    DocumentChange change(*this);
+    set_balance_sheet_amounts(period, amounts);
+    change.commit();
     return;
   }
   if (statement == Statement::ChangesInEquity) {
-    all_or_none([&] { set_changes_in_equity_amounts(period, amounts); });
+    DocumentChange change(*this);
+    set_changes_in_equity_amounts(period, amounts);
+    change.commit();
     return;
   }
-  all_or_none([&] { set_profit_loss_amounts(period, amounts); });
+  DocumentChange change(*this);
+  set_profit_loss_amounts(period, amounts);
+  change.commit();
 }
 
 void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
   Table& pl = state_.engine.StatPLArr.write(key_);
-  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
-  const CostRec record_before = record;
-  const PutAmounts put(pl, period, amounts);
-  const std::vector<int16_t>& typed = put.items();
+  const std::vector<int16_t> typed = put_amounts(pl, period, amounts);
   std::vector<int16_t> moved = typed;
   // The sections that count the lines work out their totals, and those that
   // count a total so worked out theirs (a schedule's total in the expenses),
   // then the column follows the lines and those totals, all before anything
-  // is written.
+  // is written (a refusal puts back the change this runs in).
   std::vector<ItemAmount> worked;
-  std::vector<PeriodItemAmount> carried;
-  StatementCells followed;
-  try {
-    work_out_from(Statement::ProfitLoss, typed, period, worked);
-    // Only totals that move set the column going.
-    for (const ItemAmount& line : worked)
-      if (line.amount != whole_amount(Statement::ProfitLoss, line.item, period)) moved.push_back(line.item);
-    const std::vector<ItemAmount> column = column_totals(period, moved, worked);
-    worked.insert(worked.end(), column.begin(), column.end());
-    carried = carried_retained_profit(period, worked);
-    followed = follow_up(period, worked);
-  } catch (...) {
-    put.put_back();
-    record = record_before;
-    throw;
-  }
+  work_out_from(Statement::ProfitLoss, typed, period, worked);
+  // Only totals that move set the column going.
+  for (const ItemAmount& line : worked)
+    if (line.amount != whole_amount(Statement::ProfitLoss, line.item, period)) moved.push_back(line.item);
+  const std::vector<ItemAmount> column = column_totals(period, moved, worked);
+  worked.insert(worked.end(), column.begin(), column.end());
+  const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
+  const StatementCells followed = follow_up(period, worked);
   QList<int> items;
   for (int16_t item : typed)
     if (!items.contains(item)) items.append(item);
@@ -408,15 +347,17 @@ void CompanyDocument::work_out(Statement statement, SectionLines section, int16_
   const SectionRule* rule = Rule_Of(statement, section, state_.company.CurrCountry);
   if (!rule) return;
   if (statement == Statement::ChangesInEquity) {
-    all_or_none([&] { work_out_changes_in_equity(*rule, period); });
+    DocumentChange change(*this);
+    work_out_changes_in_equity(*rule, period);
+    change.commit();
     return;
   }
-  all_or_none([&] { work_out_profit_loss(*rule, period); });
+  DocumentChange change(*this);
+  work_out_profit_loss(*rule, period);
+  change.commit();
 }
 
 void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t period) {
-  CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];
-  const CostRec record_before = record;
   auto whole = [this, period](int16_t line) { return whole_amount(Statement::ProfitLoss, line, period); };
   std::vector<ItemAmount> worked =
       naming_overflow(Statement::ProfitLoss, "", period, [&] { return rule.work_out(whole); });
@@ -425,23 +366,17 @@ void CompanyDocument::work_out_profit_loss(const SectionRule& rule, int16_t peri
   std::vector<int16_t> moved;
   for (const ItemAmount& line : worked)
     if (line.amount != whole(line.item)) moved.push_back(line.item);
-  std::vector<PeriodItemAmount> carried;
   StatementCells followed;
-  try {
-    if (!moved.empty()) {
-      work_out_from(Statement::ProfitLoss, moved, period, worked);
-      moved.clear();
-      for (const ItemAmount& line : worked)
-        if (line.amount != whole(line.item)) moved.push_back(line.item);
-      const std::vector<ItemAmount> column = column_totals(period, moved, worked);
-      worked.insert(worked.end(), column.begin(), column.end());
-      followed = follow_up(period, worked);
-    }
-    carried = carried_retained_profit(period, worked);
-  } catch (...) {
-    record = record_before;
-    throw;
+  if (!moved.empty()) {
+    work_out_from(Statement::ProfitLoss, moved, period, worked);
+    moved.clear();
+    for (const ItemAmount& line : worked)
+      if (line.amount != whole(line.item)) moved.push_back(line.item);
+    const std::vector<ItemAmount> column = column_totals(period, moved, worked);
+    worked.insert(worked.end(), column.begin(), column.end());
+    followed = follow_up(period, worked);
   }
+  const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
   write_worked_out(worked, period);
   write_carried(carried);
   announce_follow_up(followed);
@@ -504,43 +439,43 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
 
 void CompanyDocument::align_retained_profit() {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
-  all_or_none([&] {
-    // The balance sheet's retained profit follows the P&L's closing one; its
-    // equity totals follow by the equity section's rule and its difference
-    // by the summary's, every period worked out before any total is written.
-    Table& bs = state_.engine.BSArr.write(key_);
-    const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
-    std::vector<Cell> cells_before;
-    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-      for (int16_t line : equity) cells_before.push_back(bs(line, p));
-    for (int16_t p = 1; p <= state_.company.NumYrs; ++p) Copy_BS_Retained_Profit(bs, state_.engine.StatPLArr, p);
-    const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
-    std::vector<std::vector<ItemAmount>> worked;
-    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-      worked.push_back(naming_overflow(Statement::BalanceSheet, "", p, [&] {
-        std::vector<ItemAmount> lines = run_rule(totals, p);
-        const std::vector<ItemAmount> difference = AUS_Balance_Difference([&](int16_t item) {
-          const auto it =
-              std::find_if(lines.begin(), lines.end(), [item](const ItemAmount& w) { return w.item == item; });
-          return it == lines.end() ? whole_amount(item, p) : it->amount;
-        });
-        lines.insert(lines.end(), difference.begin(), difference.end());
-        return lines;
-      }));
-    for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-      for (const ItemAmount& line : worked[static_cast<size_t>(p - 1)])
-        store_figure(bs(line.item, p), Cell(static_cast<double>(line.amount)));
-    QList<int> bs_items, bs_periods;
-    size_t k = 0;
-    for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
-      for (int16_t line : equity) {
-        if (bs(line, p) == cells_before[k++]) continue;
-        if (!bs_items.contains(line)) bs_items.append(line);
-        if (!bs_periods.contains(p)) bs_periods.append(p);
-      }
+  DocumentChange change(*this);
+  // The balance sheet's retained profit follows the P&L's closing one; its
+  // equity totals follow by the equity section's rule and its difference
+  // by the summary's, every period worked out before any total is written.
+  Table& bs = state_.engine.BSArr.write(key_);
+  const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
+  std::vector<Cell> cells_before;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+    for (int16_t line : equity) cells_before.push_back(bs(line, p));
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p) Copy_BS_Retained_Profit(bs, state_.engine.StatPLArr, p);
+  const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
+  std::vector<std::vector<ItemAmount>> worked;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+    worked.push_back(naming_overflow(Statement::BalanceSheet, "", p, [&] {
+      std::vector<ItemAmount> lines = run_rule(totals, p);
+      const std::vector<ItemAmount> difference = AUS_Balance_Difference([&](int16_t item) {
+        const auto it =
+            std::find_if(lines.begin(), lines.end(), [item](const ItemAmount& w) { return w.item == item; });
+        return it == lines.end() ? whole_amount(item, p) : it->amount;
+      });
+      lines.insert(lines.end(), difference.begin(), difference.end());
+      return lines;
+    }));
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
+    for (const ItemAmount& line : worked[static_cast<size_t>(p - 1)])
+      store_figure(bs(line.item, p), Cell(static_cast<double>(line.amount)));
+  QList<int> bs_items, bs_periods;
+  size_t k = 0;
+  for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
+    for (int16_t line : equity) {
+      if (bs(line, p) == cells_before[k++]) continue;
+      if (!bs_items.contains(line)) bs_items.append(line);
+      if (!bs_periods.contains(p)) bs_periods.append(p);
+    }
     }
     if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
-  });
+    change.commit();
 }
 
 void CompanyDocument::work_out_operating_profit_after_tax() {
@@ -553,15 +488,15 @@ void CompanyDocument::roll_retained_profit(int16_t first) {
 
 void CompanyDocument::work_out_differences(int16_t first) {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
-  all_or_none([&] {
-    // Every period is worked out before any is written.
-    std::vector<PeriodLines> worked;
-    for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
-      worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
-                            return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
-                          }));
-    write_balance_sheet_periods(worked);
-  });
+  DocumentChange change(*this);
+  // Every period is worked out before any is written.
+  std::vector<PeriodLines> worked;
+  for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
+    worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
+                          return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
+                        }));
+  write_balance_sheet_periods(worked);
+  change.commit();
 }
 
 void CompanyDocument::write_balance_sheet_periods(const std::vector<PeriodLines>& worked) {
@@ -582,31 +517,31 @@ void CompanyDocument::write_balance_sheet_periods(const std::vector<PeriodLines>
 
 void CompanyDocument::work_out_equity_totals(int16_t first) {
   if (!is_aus_exact(state_.company.CurrCountry)) return;
-  all_or_none([&] {
-    // Every period is worked out before any is written.
-    const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
-    std::vector<PeriodLines> worked;
-    for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
-      worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
-                            return totals.work_out([this, p](int16_t item) {
-                              if (item == aus::bs::Ret_Prof_EYr_BS)
-                                return whole_amount(Statement::ProfitLoss, aus::pl::Ret_Prof_EYr, p);
-                              return whole_amount(item, p);
-                            });
-                          }));
-    write_balance_sheet_periods(worked);
-  });
+  DocumentChange change(*this);
+  // Every period is worked out before any is written.
+  const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
+  std::vector<PeriodLines> worked;
+  for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
+    worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
+                          return totals.work_out([this, p](int16_t item) {
+                            if (item == aus::bs::Ret_Prof_EYr_BS)
+                              return whole_amount(Statement::ProfitLoss, aus::pl::Ret_Prof_EYr, p);
+                            return whole_amount(item, p);
+                          });
+                        }));
+  write_balance_sheet_periods(worked);
+  change.commit();
 }
 
 void CompanyDocument::work_out_column(int16_t period) {
-  all_or_none([&] {
-    const std::vector<ItemAmount> worked = column_totals(period, {}, {});
-    const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
-    const StatementCells followed = follow_up(period, worked);
-    write_worked_out(worked, period);
-    write_carried(carried);
-    announce_follow_up(followed);
-  });
+  DocumentChange change(*this);
+  const std::vector<ItemAmount> worked = column_totals(period, {}, {});
+  const std::vector<PeriodItemAmount> carried = carried_retained_profit(period, worked);
+  const StatementCells followed = follow_up(period, worked);
+  write_worked_out(worked, period);
+  write_carried(carried);
+  announce_follow_up(followed);
+  change.commit();
 }
 
 StatementCells CompanyDocument::follow_up(int16_t period, const std::vector<ItemAmount>& worked) {
@@ -649,11 +584,11 @@ void CompanyDocument::announce(const Written& written) {
 
 void CompanyDocument::put_cells(const StatementCells& cells) {
   if (cells.empty()) return;
-  all_or_none([&] {
-    Written written;
-    write_cells(cells, written);
-    announce(written);
-  });
+  DocumentChange change(*this);
+  Written written;
+  write_cells(cells, written);
+  announce(written);
+  change.commit();
 }
 
 void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_t period) {
@@ -669,13 +604,12 @@ void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_
 void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
   constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
   constexpr auto kBalance = static_cast<size_t>(Statement::BalanceSheet);
-  const PutAmounts put(state_.engine.ChangeEqtyArr.write(key_), period, amounts);
   Written written;
-  for (int16_t item : put.items())
+  for (int16_t item : put_amounts(state_.engine.ChangeEqtyArr.write(key_), period, amounts))
     if (!written.items[kEquity].contains(item)) written.items[kEquity].append(item);
   written.periods[kEquity].append(period);
   // Each stage is written before the next reads it; a refusal puts every
-  // table back (all_or_none).
+  // table back (the change this runs in).
   const CompanyState& c = state_.company;
   write_cells(naming_overflow(Statement::ChangesInEquity, "", period,
                               [&] {
@@ -701,68 +635,18 @@ void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::v
 }
 
 void CompanyDocument::announce(const QList<int>& items, const QList<int>& periods, Statement statement) {
-  if (holding_ == 0) {
-    emit changed(items, periods, statement);
+  if (change_) {
+    change_->hold(items, periods, statement);
     return;
   }
-  auto it = std::find_if(held_.begin(), held_.end(), [statement](const Held& h) { return h.statement == statement; });
-  if (it == held_.end()) it = held_.insert(held_.end(), Held{statement, {}, {}});
-  for (int item : items)
-    if (!it->items.contains(item)) it->items.append(item);
-  for (int period : periods)
-    if (!it->periods.contains(period)) it->periods.append(period);
-}
-
-void CompanyDocument::announce_once(const std::function<void()>& change) {
-  ++holding_;
-  try {
-    change();
-  } catch (...) {
-    if (--holding_ == 0) held_.clear();
-    throw;
-  }
-  if (--holding_ > 0) return;
-  const std::vector<Held> held = std::move(held_);
-  held_.clear();
-  for (const Held& h : held) emit changed(h.items, h.periods, h.statement);
-}
-
-const Table& CompanyDocument::TriedFigures::of(Statement statement) const {
-  switch (statement) {
-    case Statement::ProfitLoss: return pl;
-    case Statement::ChangesInEquity: return equity;
-    case Statement::BalanceSheet: break;
-  }
-  return bs;
+  emit changed(items, periods, statement);
 }
 
 CompanyDocument::TriedFigures CompanyDocument::try_out(const std::function<void()>& change) {
-  EngineState& e = state_.engine;
-  const KeptFigures kept{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table(), e.CostRec_Arr};
-  // What the change announces is kept apart and dropped: the tables go back.
-  std::vector<Held> outer = std::move(held_);
-  held_.clear();
-  ++holding_;
-  ++changing_;
-  auto put_back = [&] {
-    --changing_;
-    --holding_;
-    held_ = std::move(outer);
-    e.StatPLArr.write(key_) = kept.pl;
-    e.BSArr.write(key_) = kept.bs;
-    e.ChangeEqtyArr.write(key_) = kept.equity;
-    e.CostRec_Arr.write(key_) = kept.costs;
-  };
-  TriedFigures tried;
-  try {
-    change();
-    tried = TriedFigures{e.StatPLArr.table(), e.BSArr.table(), e.ChangeEqtyArr.table(), e.CostRec_Arr};
-  } catch (...) {
-    put_back();
-    throw;
-  }
-  put_back();
-  return tried;
+  // A change never committed: what it announces is dropped, the tables go back.
+  const DocumentChange trial(*this, DocumentChange::Kind::Trial);
+  change();
+  return figures();
 }
 
 void CompanyDocument::edit_opened(OpenEdit* edit) {

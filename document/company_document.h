@@ -33,6 +33,7 @@
 #include "au_retained_carry.h"
 #include "changes_in_equity_rules.h"
 #include "cost_record.h"
+#include "document_change.h"
 #include "period_months.h"
 #include "reconciliation_postings.h"
 #include "section_rules.h"
@@ -59,7 +60,7 @@ struct ItemValue {
   double value;
 };
 
-class CompanyDocument : public QObject {
+class CompanyDocument : public QObject, public ChangedDocument {
   Q_OBJECT
 
  public:
@@ -130,8 +131,8 @@ class CompanyDocument : public QObject {
   // detailed expenses into the P&L's total expenses when the change keeps
   // them there); a result beyond the 32-bit range raises 6 and writes
   // nothing. Returns the record written. Announces nothing: the screens
-  // show the record as they work out their columns. Inside all_or_none a
-  // refused change puts the record back with the tables.
+  // show the record as they work out their columns. Inside a
+  // DocumentChange a refused change puts the record back with the tables.
   const CostRec& cost_record(int16_t period) const;
   const CostRec& set_cost_record(int16_t period, const CostRecordChange& change);
 
@@ -197,15 +198,15 @@ class CompanyDocument : public QObject {
   std::vector<ExpensePosting> post_expense_differences();
   void post_balance_differences();
 
-  // Runs a change of the figures all or none: when it fails, every table
-  // the document writes (the P&L, the balance sheet, the changes in equity)
-  // and every cost-reconciliation record is put back as it was, the cells
-  // it had announced are announced again, and the error goes on. Each of
-  // the writes above runs so; a change that makes several of them (a
-  // schedule's lines, then the section it feeds) runs them inside one. A
-  // total beyond the 32-bit range is raised as error 6 naming the total and
-  // its period ("Total Current Liabilities, Dec - 2019,").
-  void all_or_none(const std::function<void()>& change);
+  // Every change of the figures runs as one DocumentChange
+  // (document_change.h), all or none: when it fails, every table the
+  // document writes (the P&L, the balance sheet, the changes in equity) and
+  // every cost-reconciliation record is put back as it was and nothing is
+  // told; kept, it is announced once. Each of the writes above makes one; a
+  // change that makes several of them (a schedule's lines, then the section
+  // it feeds) makes one around them, which they join. A total beyond the
+  // 32-bit range is raised as error 6 naming the total and its period
+  // ("Total Current Liabilities, Dec - 2019,").
 
   // Runs a change of the tables as a whole (periods added or removed,
   // another company's figures), then emits reset, also when the change
@@ -239,8 +240,7 @@ class CompanyDocument : public QObject {
   // that changes the tables as a whole runs only with no edit open: replace
   // first commits every open edit, each whole; one refused raises its error
   // before anything is replaced, the edits kept as they were.
-  bool has_open_edit() const { return !open_edits_.empty(); }
-  // Whether an edit other than `edit` (which may be none) is open.
+  // Whether an edit other than `edit` (none: any edit) is open.
   bool has_open_edit_besides(const OpenEdit* edit) const;
   void commit_open_edits();
   // Figures of one edit are committed while others stay open (a schedule's
@@ -252,23 +252,15 @@ class CompanyDocument : public QObject {
   // period). Either is a try: nothing is kept or announced.
   bool others_fit(const OpenEdit* committing);
   void check_others(const OpenEdit* committing);
-  // Runs a change announcing once: whatever it changes is told in one
-  // changed per statement when it ends (the items and periods of every
-  // announcement it made); a change that fails tells nothing (all_or_none
-  // has put the tables back).
-  void announce_once(const std::function<void()>& change);
 
   // The statements as a change would leave them, the change not kept: it
-  // runs on the tables by the document's own rules, what it leaves is
-  // copied, then every table and cost-reconciliation record is put back as
-  // it was and nothing is announced. A refusal (a total beyond the 32-bit
+  // runs on the tables by the document's own rules as a trial
+  // (DocumentChange), what it leaves is copied, then every table and
+  // cost-reconciliation record is put back as it was and nothing is
+  // announced. A refusal (a total beyond the 32-bit
   // range, error 6 naming it) goes on, the tables as they were. What a
   // screen previews of figures not yet committed (DocumentEdit::preview).
-  struct TriedFigures {
-    Table pl, bs, equity;
-    PeriodArray<CostRec> costs;
-    const Table& of(Statement statement) const;
-  };
+  using TriedFigures = DocumentFigures;
   TriedFigures try_out(const std::function<void()>& change);
 
   // What committing the figures every open edit holds would leave (try_out
@@ -358,8 +350,12 @@ class CompanyDocument : public QObject {
   auto naming_overflow(Statement statement, const std::string& what, int16_t period, Work&& work) const
       -> decltype(work());
 
-  // Emits changed, or keeps it for the end of an announce_once under way.
-  void announce(const QList<int>& items, const QList<int>& periods, Statement statement = Statement::BalanceSheet);
+  // Emits changed, or holds it for the commit of the change under way.
+  void announce(const QList<int>& items, const QList<int>& periods,
+                Statement statement = Statement::BalanceSheet) override;
+  // The tables and records a change keeps, and putting them back.
+  DocumentFigures figures() const override;
+  void put_back(const DocumentFigures& kept) override;
   friend class DocumentEdit;  // opens and closes itself, and tells its typing
   void edit_opened(OpenEdit* edit);
   void edit_closed(OpenEdit* edit);
@@ -367,14 +363,7 @@ class CompanyDocument : public QObject {
 
   AppState& state_;
   FigureKey key_;  // leave to write the statement tables
-  int replacing_ = 0;  // replace calls under way
-  int changing_ = 0;   // all_or_none calls under way
-  int holding_ = 0;    // announce_once calls under way
-  struct Held {
-    Statement statement;
-    QList<int> items, periods;
-  };
-  std::vector<Held> held_;                // announcements kept by announce_once
+  int replacing_ = 0;                  // replace calls under way
   std::vector<OpenEdit*> open_edits_;  // in the order they opened
   // open_edits_preview, once worked out: none (refused) or the figures.
   std::optional<std::optional<TriedFigures>> edits_preview_;

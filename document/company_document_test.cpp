@@ -523,12 +523,14 @@ TEST_F(ProfitLossDocumentFixture, AustralianSalesWorkOutTheOperatingProfitAndThe
     later[static_cast<size_t>(at - std::begin(apl::kItems))] = third[static_cast<size_t>(at - std::begin(apl::kItems))];
   }
   EXPECT_EQ(later, third);
-  // The column, then the retained profit carried, then the balance sheet's.
-  ASSERT_EQ(announced_.size(), 3u);
+  // The column with the retained profit carried from it in one
+  // announcement, then the balance sheet's.
+  ASSERT_EQ(announced_.size(), 2u);
   EXPECT_EQ(announced_[0].first,
-            (QList<int>{apl::Tot_Sales, apl::OpProfAT_A, apl::Net_Prof, apl::Prof_BTax, apl::OpProfAT_B}));
-  EXPECT_EQ(statements_,
-            (std::vector<Statement>{Statement::ProfitLoss, Statement::ProfitLoss, Statement::BalanceSheet}));
+            (QList<int>{apl::Tot_Sales, apl::OpProfAT_A, apl::Net_Prof, apl::Prof_BTax, apl::OpProfAT_B,
+                        apl::NetAndOpening, apl::Ret_Prof_EYr, apl::Ret_Prof_BYr}));
+  EXPECT_EQ(announced_[0].second, (QList<int>{2, 3}));
+  EXPECT_EQ(statements_, (std::vector<Statement>{Statement::ProfitLoss, Statement::BalanceSheet}));
   // Some period's expenses differ: the operating profit stays.
   record(3).Difference = 5;
   set_pl(apl::Tot_Sales, 2, 1200);

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "company_document.h"
+#include "document_change.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
@@ -68,11 +69,13 @@ TEST(CostRecord, TheDocumentWritesItAllOrNothing) {
   expect_overflow([&] { document.set_cost_record(1, {.automatic = 1}); });
   EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{INT_MIN, 0, INT_MIN}));
 
-  EXPECT_THROW(document.all_or_none([&] {
-    document.set_cost_record(2, {.detailed = 700, .automatic = 700});
-    raise(kOverflow);
-  }),
-               QvError);
+  EXPECT_THROW(
+      {
+        DocumentChange change(document);
+        document.set_cost_record(2, {.detailed = 700, .automatic = 700});
+        raise(kOverflow);
+      },
+      QvError);
   EXPECT_EQ(state->engine.CostRec_Arr[2], (CostRec{650, 640, 10}));
 
   document.set_cost_record(2, {.detailed = 720, .detailed_in_statement = true});

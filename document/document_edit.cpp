@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "company_document.h"
+#include "document_change.h"
 #include "number_format.h"
 #include "passing_total.h"
 #include "profit_loss_rules.h"
@@ -50,7 +51,7 @@ void DocumentEdit::set_amount(Statement statement, int16_t item, int16_t period,
   if (Typed* it = typed_at(typed_, statement, item, period)) {
     it->new_amount = value;
   } else {
-    typed_.push_back({statement, item, period, document_.amount(statement, item, period), value});
+    typed_.push_back({statement, item, period, value});
   }
   note_open();
 }
@@ -157,13 +158,11 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
   // written, unless it did not fit before them either (their own commits
   // refuse it then).
   const bool others_fit = document_.others_fit(this);
-  document_.announce_once([&] {
-    document_.all_or_none([&] {
-      write_typed(committed);
-      if (then) then();
-      if (others_fit) document_.check_others(this);
-    });
-  });
+  DocumentChange change(document_);
+  write_typed(committed);
+  if (then) then();
+  if (others_fit) document_.check_others(this);
+  change.commit();
   std::erase_if(typed_, committed);
   // What the periods committed work out to comes from the document now.
   std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
@@ -172,11 +171,6 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
 
 void DocumentEdit::write_held() {
   write_typed([](const Typed&) { return true; });
-}
-
-void DocumentEdit::abandon() {
-  typed_.clear();
-  note_open();
 }
 
 }  // namespace qv

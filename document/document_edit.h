@@ -1,14 +1,13 @@
 #pragma once
 // An open edit of the company's document: the figures the analyst typed into
-// an entry screen and left, each with the amount the document held when it
-// was first typed (old) and the one typed (new), not yet written. While it is
+// an entry screen and left, not yet written. While it is
 // open the screen shows the edit's figures, and the totals the document's
 // rules (section_rules.h) work out from them over what the document holds;
 // committing writes every figure of the edit (or of one period) to the
 // document together, all or none, and the document announces the change
-// once; abandoning drops them. An edit holding figures is open: the
-// document commits it before a command replaces its tables
-// (CompanyDocument::replace). An edit ends abandoned when it is destroyed.
+// once. An edit holding figures is open: the document commits it before a
+// command replaces its tables (CompanyDocument::replace). An edit destroyed
+// drops its figures: the document is left as it is.
 
 #include <cstdint>
 #include <functional>
@@ -30,15 +29,6 @@ class DocumentEdit : public QObject, public OpenEdit {
   Q_OBJECT
 
  public:
-  // A figure typed: the line, the amount the document held, the amount typed.
-  struct Typed {
-    Statement statement;
-    int16_t item;
-    int16_t period;
-    double old_amount;
-    double new_amount;
-  };
-
   explicit DocumentEdit(CompanyDocument& document, QObject* parent = nullptr);
   ~DocumentEdit() override;
   DocumentEdit(const DocumentEdit&) = delete;
@@ -47,7 +37,7 @@ class DocumentEdit : public QObject, public OpenEdit {
   CompanyDocument& document() { return document_; }
 
   // Takes the figure typed into the line of the period (typed again: the
-  // latest counts, the old amount stays the first one); the edit is open.
+  // latest counts); the edit is open.
   void set_amount(Statement statement, int16_t item, int16_t period, double value);
   // The line shows what the document holds again: its figure leaves the edit.
   void drop(Statement statement, int16_t item, int16_t period);
@@ -85,10 +75,8 @@ class DocumentEdit : public QObject, public OpenEdit {
   // out too as the document works out a column (work_out_column), typed in
   // or not.
   void preview(std::optional<int16_t> column = std::nullopt);
-  bool has_preview() const { return preview_.has_value(); }
 
   bool is_open() const { return !typed_.empty(); }
-  const std::vector<Typed>& typed() const { return typed_; }
 
   // Writes the figures typed (of `period` only, when given) to the document
   // together, then runs `then` (what the screen's store works out besides),
@@ -104,8 +92,6 @@ class DocumentEdit : public QObject, public OpenEdit {
   // period; the edit's other figures stay held.
   void commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
                     const std::function<void()>& then = {});
-  // Drops every figure typed: the document is left as it is.
-  void abandon();
   // commit of every figure (the document's commit of its open edits).
   void commit_all() override { commit(); }
   // Writes every figure typed to the document without committing it: what a
@@ -113,6 +99,13 @@ class DocumentEdit : public QObject, public OpenEdit {
   void write_held() override;
 
  private:
+  // A figure typed: the line and the amount typed.
+  struct Typed {
+    Statement statement;
+    int16_t item;
+    int16_t period;
+    double new_amount;
+  };
   // Tells the document whether the edit holds figures.
   void note_open();
   // Writes the figures typed of the periods `committed` takes to the

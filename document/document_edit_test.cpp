@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +50,13 @@ class DocumentEditFixture : public ::testing::Test {
     edit_->set_amount(Statement::BalanceSheet, bs::AccntRecvble, 2, 5000);
     edit_->set_amount(Statement::BalanceSheet, bs::Cash, 3, 7);
   }
+  // How many of the lines type_cash_and_receivables types the edit holds.
+  int held() const {
+    const std::pair<int16_t, int16_t> typed[] = {{bs::Cash, 2}, {bs::AccntRecvble, 2}, {bs::Cash, 3}};
+    return static_cast<int>(std::count_if(std::begin(typed), std::end(typed), [this](const auto& line) {
+      return edit_->holds(Statement::BalanceSheet, line.first, line.second);
+    }));
+  }
   // A figure of period 2 that fits 32 bits but takes its current assets
   // (with the receivables typed and the net stock) past them.
   void type_past_the_range() {
@@ -69,14 +77,13 @@ class DocumentEditFixture : public ::testing::Test {
 TEST_F(DocumentEditFixture, TypedFiguresAndTheirTotalsAreTheEditsUntilItCommits) {
   type_cash_and_receivables();
   EXPECT_TRUE(edit_->is_open());
-  EXPECT_TRUE(document().has_open_edit());
-  ASSERT_EQ(edit_->typed().size(), 3u);
-  EXPECT_EQ(edit_->typed()[0].old_amount, 40);
-  EXPECT_EQ(edit_->typed()[0].new_amount, 1000);
-  // Typed again: the latest figure, the first old amount.
+  EXPECT_TRUE(document().has_open_edit_besides(nullptr));
+  EXPECT_EQ(held(), 3);
+  EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::Cash, 2), 1000);
+  // Typed again: the latest figure.
   edit_->set_amount(Statement::BalanceSheet, bs::Cash, 2, 1100);
-  ASSERT_EQ(edit_->typed().size(), 3u);
-  EXPECT_EQ(edit_->typed()[0].old_amount, 40);
+  EXPECT_EQ(held(), 3);
+  EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::Cash, 2), 1100);
   // The section's totals worked out from the edit's figures by the document's rule.
   const std::vector<ItemAmount> worked = edit_->work_out(Statement::BalanceSheet, bs::kCurrentAssets, 2);
   EXPECT_NE(std::find(worked.begin(), worked.end(), ItemAmount{bs::TCA, 6400}), worked.end());
@@ -93,7 +100,7 @@ TEST_F(DocumentEditFixture, TypedFiguresAndTheirTotalsAreTheEditsUntilItCommits)
   EXPECT_EQ(document().amount(bs::TCA, 2), 6400);
   EXPECT_EQ(document().amount(bs::TCA, 3), 7);
   EXPECT_FALSE(edit_->is_open());
-  EXPECT_FALSE(document().has_open_edit());
+  EXPECT_FALSE(document().has_open_edit_besides(nullptr));
   // One announcement for the commit: every line written, both periods.
   ASSERT_EQ(announced_.size(), 1u);
   EXPECT_EQ(announced_[0].statement, Statement::BalanceSheet);
@@ -116,7 +123,7 @@ TEST_F(DocumentEditFixture, ACommitOfOnePeriodWritesThatPeriodWithWhatTheStoreWo
   EXPECT_EQ(bs_cell(bs::Cash, 2), Cell(40.0));
   // The other period's figures stay typed: the edit is still open.
   EXPECT_TRUE(edit_->is_open());
-  EXPECT_EQ(edit_->typed().size(), 2u);
+  EXPECT_EQ(held(), 2);
   ASSERT_EQ(announced_.size(), 1u);
   EXPECT_EQ(announced_[0].periods, QList<int>{3});
 }
@@ -130,8 +137,8 @@ TEST_F(DocumentEditFixture, ACommitOfALineWritesOnlyThatFigureAndKeepsTheOthersO
   EXPECT_EQ(document().amount(bs::AccntRecvble, 2), 0);
   EXPECT_EQ(document().amount(bs::TCA, 2), 1300);
   EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::AccntRecvble, 2), 5000);
-  EXPECT_EQ(edit_->typed().size(), 2u);
-  EXPECT_TRUE(document().has_open_edit());
+  EXPECT_EQ(held(), 2);
+  EXPECT_TRUE(document().has_open_edit_besides(nullptr));
   ASSERT_EQ(announced_.size(), 1u);
   EXPECT_EQ(announced_[0].periods, QList<int>{2});
 
@@ -146,7 +153,7 @@ TEST_F(DocumentEditFixture, ACommitOfALineWritesOnlyThatFigureAndKeepsTheOthersO
   }
   EXPECT_EQ(document().amount(bs::Cash, 2), 1000);
   EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::Cash, 2), INT32_MAX);
-  EXPECT_EQ(edit_->typed().size(), 3u);
+  EXPECT_EQ(held(), 3);
   EXPECT_EQ(announced_.size(), 1u);
 }
 
@@ -167,25 +174,19 @@ TEST_F(DocumentEditFixture, ARefusedCommitWritesNothingAnnouncesNothingAndKeepsT
   EXPECT_EQ(bs_cell(bs::TCA, 2), Cell(11.0));
   EXPECT_TRUE(announced_.empty());
   EXPECT_TRUE(edit_->is_open());
-  EXPECT_EQ(edit_->typed().size(), 3u);
-  EXPECT_TRUE(document().has_open_edit());
+  EXPECT_EQ(held(), 3);
+  EXPECT_TRUE(document().has_open_edit_besides(nullptr));
 }
 
-TEST_F(DocumentEditFixture, AbandoningLeavesTheDocumentAsItWas) {
+TEST_F(DocumentEditFixture, AnEditDestroyedOpenLeavesTheDocumentAsItWas) {
   type_cash_and_receivables();
   edit_->work_out(Statement::BalanceSheet, bs::kCurrentAssets, 2);
-  edit_->abandon();
-  EXPECT_FALSE(edit_->is_open());
-  EXPECT_FALSE(document().has_open_edit());
-  EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::Cash, 2), 40);
-  EXPECT_EQ(edit_->amount(Statement::BalanceSheet, bs::TCA, 2), 0);
-  EXPECT_EQ(bs_cell(bs::Cash, 2), Cell(40.0));
-  EXPECT_TRUE(announced_.empty());
-  // An edit destroyed open is abandoned.
-  edit_->set_amount(Statement::BalanceSheet, bs::Cash, 2, 9);
+  edit_->preview();
   edit_.reset();
-  EXPECT_FALSE(document().has_open_edit());
+  EXPECT_FALSE(document().has_open_edit_besides(nullptr));
   EXPECT_EQ(bs_cell(bs::Cash, 2), Cell(40.0));
+  EXPECT_EQ(document().amount(bs::TCA, 2), 0);
+  EXPECT_TRUE(announced_.empty());
 }
 
 TEST_F(DocumentEditFixture, ACommandThatReplacesTheTablesCommitsTheOpenEditFirstOrIsRefusedKeepingIt) {

@@ -15,6 +15,7 @@
 #include "cell.h"
 #include "column_sums.h"
 #include "company_document.h"
+#include "document_change.h"
 #include "info_dialog.h"
 #include "int16.h"
 #include "interest_schedule.h"
@@ -140,24 +141,24 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
   CompanyDocument& document = company_document(state());
   // The lines, the operating profit that follows them and the record are
   // stored together or not at all.
-  document.all_or_none([&] {
-    const int32_t total_before = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
-    // The typed figures to the document, which works out the total expenses.
-    section_.store(state(), i, period);
-    const int32_t total = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
-    if (!DiffAtLoad_ && total != total_before) {
-      // Follow mode: the operating profit the statutory screen shows of the
-      // new total goes to the document, which works out the column from it.
-      const int32_t op = Named_Total(shown_caption(aus::pl::kStatement, aus::pl::Prof_BTax), [&] {
-        return Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
-      });
-      if (op != document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
-        document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
-    }
-    // The record as the column shows it: the total stored, the automatic
-    // expenses as shown (the total itself while they follow it).
-    document.set_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)});
-  });
+  DocumentChange change(document);
+  const int32_t total_before = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
+  // The typed figures to the document, which works out the total expenses.
+  section_.store(state(), i, period);
+  const int32_t total = document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Costs, period);
+  if (!DiffAtLoad_ && total != total_before) {
+    // Follow mode: the operating profit the statutory screen shows of the
+    // new total goes to the document, which works out the column from it.
+    const int32_t op = Named_Total(shown_caption(aus::pl::kStatement, aus::pl::Prof_BTax), [&] {
+      return Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
+    });
+    if (op != document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
+      document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
+  }
+  // The record as the column shows it: the total stored, the automatic
+  // expenses as shown (the total itself while they follow it).
+  document.set_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)});
+  change.commit();
 }
 
 void Y1Costs::cmdBttn_Click(int index) {

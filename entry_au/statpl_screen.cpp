@@ -10,29 +10,30 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "adjustment_commands.h"
+#include "au_pl_totals.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
-#include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "company_document.h"
+#include "cost_record_writes.h"
+#include "document_change.h"
+#include "document_edit.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
 #include "expenses_schedule.h"
 #include "extraordinary_items_schedule.h"
-#include "other_appropriation_schedule.h"
-#include "sales_income_schedule.h"
-#include "document_edit.h"
 #include "form_helpers.h"
 #include "number_format.h"
+#include "other_appropriation_schedule.h"
 #include "period_heading_cells.h"
-#include "au_pl_totals.h"
-#include "cost_record_writes.h"
-#include "pl_totals.h"
 #include "period_pages.h"
+#include "pl_totals.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
 #include "retained_profits.h"
+#include "sales_income_schedule.h"
 #include "section_binding.h"
 #include "statement_section_model.h"
 #include "text_case.h"
@@ -278,16 +279,16 @@ bool StatPLFrm::Form_QueryUnload() {
     // stays with what was typed, and nothing of the attempt remains. A
     // refusal is found before anything is stored (the commit starts with
     // the same check over the cells), so the document puts the records back.
-    try {
-      company_document(state_).all_or_none([&] {
-        bool worked_out = true;
-        for (int i = 0; i < grid().n() && worked_out; ++i)
-          worked_out = grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
-        for (int i = 0; i < grid().n() && worked_out; ++i)
-          worked_out = grid().run_guarded([&] { Calc_RetProf_Details(i); });
-        if (!worked_out) throw EntryRefused();
-      });
-    } catch (const EntryRefused&) {
+    bool worked_out = true;
+    {
+      DocumentChange change(company_document(state_));
+      for (int i = 0; i < grid().n() && worked_out; ++i)
+        worked_out = grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
+      for (int i = 0; i < grid().n() && worked_out; ++i)
+        worked_out = grid().run_guarded([&] { Calc_RetProf_Details(i); });
+      if (worked_out) change.commit();
+    }
+    if (!worked_out) {
       Colour_Cost_Strip();
       return false;
     }

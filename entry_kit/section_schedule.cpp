@@ -2,6 +2,7 @@
 
 #include "aus_rows.h"
 #include "company_document.h"
+#include "document_change.h"
 #include "section_grid_rows.h"
 #include "statement_section_model.h"
 #include "us_rows.h"
@@ -29,10 +30,10 @@ void SectionSchedule::work_out_column(int col) {
 
 void SectionSchedule::store_column(int col, int16_t period) {
   CompanyDocument& document = company_document(state());
-  document.all_or_none([&] {
-    section_.store(state(), col, period);
-    document.work_out(fed_, period);
-  });
+  DocumentChange change(document);
+  section_.store(state(), col, period);
+  document.work_out(fed_, period);
+  change.commit();
 }
 
 }  // namespace qv

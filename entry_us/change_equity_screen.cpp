@@ -13,6 +13,7 @@
 #include "busy_cursor.h"
 #include "command_boundary.h"
 #include "company_document.h"
+#include "document_change.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
 #include "recalc_driver.h"
@@ -159,18 +160,16 @@ void frmChangeSHEqty::Calc_TLSE_Details(int, int16_t n) { company_document(state
 void frmChangeSHEqty::restate_shown_periods() {
   CompanyDocument& document = company_document(state_);
   // Every shown period in one change of the document, all or none, told once.
-  document.announce_once([&] {
-    document.all_or_none([&] {
-      for (int i = 0; i < grid_->n(); ++i) {
-        const int16_t p = grid_->period(i);
-        std::vector<ItemValue> lines;
-        for (const SectionLine& line : uc::kEquityStatement)
-          if (line.kind != LineKind::WorkedOut)
-            lines.push_back({line.item, document.amount(Statement::ChangesInEquity, line.item, p)});
-        document.set_amounts(Statement::ChangesInEquity, p, lines);
-      }
-    });
-  });
+  DocumentChange change(document);
+  for (int i = 0; i < grid_->n(); ++i) {
+    const int16_t p = grid_->period(i);
+    std::vector<ItemValue> lines;
+    for (const SectionLine& line : uc::kEquityStatement)
+      if (line.kind != LineKind::WorkedOut)
+        lines.push_back({line.item, document.amount(Statement::ChangesInEquity, line.item, p)});
+    document.set_amounts(Statement::ChangesInEquity, p, lines);
+  }
+  change.commit();
 }
 
 bool frmChangeSHEqty::Save_ChangeSHEqty_Details() {

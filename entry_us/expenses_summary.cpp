@@ -185,7 +185,7 @@ void frmExpense::show_typed_totals() {
   CompanyDocument& document = company_document(state());
   const CompanyDocument::TriedFigures* typed = document.open_edits_preview();
   // While the figures typed are refused the cells stay as they were.
-  if (document.has_open_edit() && !typed) return;
+  if (document.has_open_edit_besides(nullptr) && !typed) return;
   YearColumnGrid& g = grid();
   for (int c = 0; c < g.n(); ++c) {
     const int16_t p = g.period(c);

@@ -12,6 +12,7 @@
 #include "busy_cursor.h"
 #include "column_sums.h"
 #include "company_document.h"
+#include "document_change.h"
 #include "section_binding.h"
 #include "section_grid_rows.h"
 #include "us_balance_sections.h"
@@ -149,8 +150,9 @@ bool frmPrepaidPen_US::cmdClose_Click() {
       for (int k = 0; k < g.n(); ++k) {
         const bool stored = g.run_guarded(
             [&] {
-              company_document(state()).all_or_none(
-                  [&] { Store_PrepaidPen_Column(k, g.period(k), other_assets, other_liabilities); });
+              DocumentChange change(company_document(state()));
+              Store_PrepaidPen_Column(k, g.period(k), other_assets, other_liabilities);
+              change.commit();
             },
             k);
         if (!stored) return false;

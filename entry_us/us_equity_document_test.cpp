@@ -92,7 +92,7 @@ TEST_F(UsEquityDocument, ADividendTypedShowsTheRollOfEveryShownPeriodAndOnlyClos
   EXPECT_EQ(cell_leading_number(equity(ce::DivDeclared, 2)), 200);
   EXPECT_EQ(cell_leading_number(equity(ce::RetEarnEYrAfterAdj, 3)), 1300);
   EXPECT_EQ(balance(bs::RetEarnEYrAfterAdj, 3), 1300);
-  EXPECT_FALSE(company_document(*state_).has_open_edit());
+  EXPECT_FALSE(company_document(*state_).has_open_edit_besides(nullptr));
 }
 
 TEST_F(UsEquityDocument, NetInvestmentGainsStoredMoveTheBalanceSheetsEquity) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "company_document.h"
+#include "document_change.h"
 #include "document_edit.h"
 #include "text_case.h"
 #include "us_rows.h"
@@ -51,16 +52,16 @@ void frmSales_US::Calc_Sales_Details(int col) {
 
 void frmSales_US::store_column(int col, int16_t period) {
   CompanyDocument& document = company_document(state());
-  document.all_or_none([&] {
-    // The record moves from the column as the P&L screen shows it: its
-    // totals worked out from its lines (as stored they may disagree), and
-    // an operating income typed there and not yet committed goes to the
-    // document with the sales, so the document's rule keeps it.
-    document.work_out_column(period);
-    if (const std::optional<int32_t> typed = parent_.typed_operating_income(col))
-      section_.edit().set_amount(Statement::ProfitLoss, us::pl::OperIncome, period, *typed);
-    section_.store(state(), col, period);
-  });
+  DocumentChange change(document);
+  // The record moves from the column as the P&L screen shows it: its
+  // totals worked out from its lines (as stored they may disagree), and
+  // an operating income typed there and not yet committed goes to the
+  // document with the sales, so the document's rule keeps it.
+  document.work_out_column(period);
+  if (const std::optional<int32_t> typed = parent_.typed_operating_income(col))
+    section_.edit().set_amount(Statement::ProfitLoss, us::pl::OperIncome, period, *typed);
+  section_.store(state(), col, period);
+  change.commit();
 }
 
 bool frmSales_US::cmdClose_Click() {

@@ -52,11 +52,11 @@ TEST_F(UsSectionEdit, AFigureLeftIsTheEditsUntilCloseWritesEachColumnWholeAnnoun
   YearColumnGrid& g = s.grid();
   count_announcements();
   type(g, ubs::Cash, 0, "1000");
-  EXPECT_TRUE(document().has_open_edit());
+  EXPECT_TRUE(document().has_open_edit_besides(nullptr));
   EXPECT_EQ(text(g, edited_row(ubs::TCA), 0), "6,000");
   // Typed back to what the document holds: the figure leaves the edit.
   type(g, ubs::Cash, 0, "0");
-  EXPECT_FALSE(document().has_open_edit());
+  EXPECT_FALSE(document().has_open_edit_besides(nullptr));
   EXPECT_EQ(text(g, edited_row(ubs::TCA), 0), "5,000");
   type(g, ubs::Cash, 0, "1000");
   type(g, ubs::AllowDbtfulAccnt, 0, "300");
@@ -77,7 +77,7 @@ TEST_F(UsSectionEdit, AFigureLeftIsTheEditsUntilCloseWritesEachColumnWholeAnnoun
   EXPECT_EQ(num(ubs::AllowDbtfulAccnt, 1), 300);
   EXPECT_EQ(num(ubs::TCA, 1), 5700);
   EXPECT_EQ(num(ubs::TCA, 2), 25);
-  EXPECT_FALSE(document().has_open_edit());
+  EXPECT_FALSE(document().has_open_edit_besides(nullptr));
   // One announcement for each column's commit.
   EXPECT_EQ(announced_, 2);
 }
@@ -97,17 +97,17 @@ TEST_F(UsSectionEdit, ARefusedCloseKeepsTheEditAndTheTypingACommandIsRefusedWith
   EXPECT_TRUE(same_cells(state_->engine.BSArr, bs_before));
   EXPECT_EQ(text(g, edited_row(ubs::Cash), 0), "5");
   EXPECT_EQ(text(g, edited_row(ubs::AccntRecvble), 0), "10");
-  EXPECT_TRUE(document().has_open_edit());
+  EXPECT_TRUE(document().has_open_edit_besides(nullptr));
   // A command that replaces the tables commits the edit first: refused, it
   // does not run and the edit stays.
   bool ran = false;
   EXPECT_THROW(document().replace([&] { ran = true; }), QvError);
   EXPECT_FALSE(ran);
-  EXPECT_TRUE(document().has_open_edit());
+  EXPECT_TRUE(document().has_open_edit_besides(nullptr));
   EXPECT_TRUE(same_cells(state_->engine.BSArr, bs_before));
   // The section closed away (no Close): its edit is abandoned.
   section_.reset();
-  EXPECT_FALSE(document().has_open_edit());
+  EXPECT_FALSE(document().has_open_edit_besides(nullptr));
   EXPECT_TRUE(same_cells(state_->engine.BSArr, bs_before));
 }
 

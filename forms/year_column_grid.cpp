@@ -468,7 +468,7 @@ void YearColumnGrid::typing_committed() {
   if (!typing_marks_) return;
   // Typing still held (a refused entry, figures the document has not
   // taken) keeps the marks, and the company as it stood before it.
-  if (first_refused_cell() || company_document(state_).has_open_edit()) return;
+  if (first_refused_cell() || company_document(state_).has_open_edit_besides(nullptr)) return;
   typing_marks_->done();
   typing_marks_.reset();
 }
