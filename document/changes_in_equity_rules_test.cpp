@@ -169,14 +169,16 @@ TEST_F(ChangesInEquityDocument, AnEditPreviewsTheRollAndTheBalanceSheetWithoutWr
   ASSERT_EQ(announced_.size(), 2u);  // once per statement
 }
 
-TEST_F(ChangesInEquityDocument, ASectionModelOfTheStatementTypesThroughTheDocument) {
+TEST_F(ChangesInEquityDocument, ASectionModelOfTheStatementShowsWhatItsEditCommits) {
   StatementSectionModel model(document(), Statement::ChangesInEquity, ce::kNetInvestment, ce::kItems, {1, 2, 3});
   const int gain = model.row_of(ce::InvestGain);
   const int total = model.row_of(ce::TotNetInvestGain);
   ASSERT_GE(gain, 0);
   EXPECT_TRUE(model.flags(model.index(gain, 1)) & Qt::ItemIsEditable);
   EXPECT_FALSE(model.flags(model.index(total, 1)) & Qt::ItemIsEditable);
-  EXPECT_TRUE(model.setData(model.index(gain, 1), 250));
+  DocumentEdit edit(document());
+  edit.set_amount(Statement::ChangesInEquity, ce::InvestGain, 2, 250);
+  edit.commit();
   EXPECT_EQ(model.data(model.index(total, 1), Qt::EditRole).toDouble(), 250);
   EXPECT_EQ(balance(bs::TotNetInvestGain, 2), 250);
   EXPECT_EQ(balance(bs::Total_SE, 2), 250);

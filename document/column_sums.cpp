@@ -25,8 +25,4 @@ ColumnTotals Lines_Then_Added(std::span<const int32_t> lines, int32_t added) {
   return t;
 }
 
-int32_t Replace_Line(int32_t total, int32_t old_line, int32_t new_line) {
-  return add32(sub32(total, old_line), new_line);
-}
-
 }  // namespace qv

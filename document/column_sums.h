@@ -33,9 +33,6 @@ ColumnTotals Net_Then_Lines(int32_t gross, int32_t less, std::span<const int32_t
 // minority interest, the other income lines and the sales).
 ColumnTotals Lines_Then_Added(std::span<const int32_t> lines, int32_t added);
 
-// A total after one of its lines changed: (total - old line) + new line.
-int32_t Replace_Line(int32_t total, int32_t old_line, int32_t new_line);
-
 // What `work` works out (a total, or a section's worked-out lines): beyond
 // the range, error 6 names it `name` unless it is named already.
 template <typename Work>

@@ -36,11 +36,6 @@ TEST(ColumnSums, LinesAddedInOrder) {
   }
 }
 
-TEST(ColumnSums, ALineReplacedInItsTotal) {
-  const int32_t cases[][4] = {{1000, 300, 500, 1200}, {1000, 300, 0, 700}, {0, 0, -5, -5}};
-  for (const auto& c : cases) EXPECT_EQ(Replace_Line(c[0], c[1], c[2]), c[3]);
-}
-
 TEST(ColumnSums, ASumBeyond32BitsRaisesOverflow) {
   const std::vector<int32_t> big{INT_MAX, 1};
   expect_overflow([&] { Sum_Lines(big); });
@@ -49,7 +44,6 @@ TEST(ColumnSums, ASumBeyond32BitsRaisesOverflow) {
   const std::vector<int32_t> cancelling{1, -1};
   expect_overflow([&] { Net_Then_Lines(INT_MAX, 0, cancelling); });
   expect_overflow([&] { Lines_Then_Added(std::vector<int32_t>{INT_MAX}, 1); });
-  expect_overflow([] { Replace_Line(INT_MIN, 1, 5); });
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "passing_total.h"
 #include "profit_loss_rules.h"
 #include "qv_error.h"
-#include "recalc_driver.h"
 #include "retained_profits.h"
 #include "statement_cells_put.h"
 #include "statement_item.h"
@@ -311,11 +310,6 @@ std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std
 
 int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
   return company_document(state).set_cost_record(p, Operating_Profit_Change(sales, operating_income)).Automatic;
-}
-
-void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op_inc, int32_t expense) {
-  const bool differ = is_true(ExpensesNotReconciled(state));
-  company_document(state).set_cost_record(p, Sales_Change(differ, sales, op_inc, expense));
 }
 
 const CostRec& CompanyDocument::cost_record(int16_t period) const { return state_.engine.CostRec_Arr[period]; }

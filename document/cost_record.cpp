@@ -19,10 +19,4 @@ CostRecordChange Sales_Change(bool expenses_differ, int32_t sales, int32_t op_in
   return {.automatic = expenses_differ ? sub32(sales, op_inc) : expense};
 }
 
-bool Expenses_Differ(const AppState& state, int16_t p, const CostRec& record) {
-  for (int16_t q = 1; q <= state.company.NumYrs; ++q)
-    if ((q == p ? record : state.engine.CostRec_Arr[q]).Difference != 0) return true;
-  return false;
-}
-
 }  // namespace qv

@@ -41,8 +41,4 @@ CostRecordChange Operating_Profit_Change(int32_t sales, int32_t operating_profit
 // expenses shown (`expense`) stay.
 CostRecordChange Sales_Change(bool expenses_differ, int32_t sales, int32_t op_inc, int32_t expense);
 
-// Whether some period 1..NumYrs has a difference, period p's record taken
-// as `record`.
-bool Expenses_Differ(const AppState& state, int16_t p, const CostRec& record);
-
 }  // namespace qv

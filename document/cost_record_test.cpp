@@ -43,16 +43,11 @@ TEST(CostRecord, OneRuleWorksOutTheDifference) {
 }
 
 // A change of sales moves the automatic expenses only while some period's
-// expenses differ, period p's record counted as given.
+// expenses differ (the operating income stays); otherwise the expenses stay.
 TEST(CostRecord, SalesMoveTheAutomaticExpensesOnlyWhileSomePeriodDiffers) {
-  auto state = testing::make_empty_company("US", 3);
-  writable(state->engine.CostRec_Arr)[1] = {800, 800, 0};
-  EXPECT_FALSE(Expenses_Differ(*state, 1, {800, 800, 0}));
-  EXPECT_TRUE(Expenses_Differ(*state, 1, {800, 700, 100}));
   EXPECT_EQ(Sales_Change(false, 1200, 200, 800).automatic, 800);
   EXPECT_EQ(Sales_Change(true, 1200, 200, 800).automatic, 1000);
-  writable(state->engine.CostRec_Arr)[3] = {10, 5, 5};
-  EXPECT_TRUE(Expenses_Differ(*state, 1, {800, 800, 0}));
+  expect_overflow([] { Sales_Change(true, INT_MIN, 1, 0); });
 }
 
 // The document is the record's writer: a result beyond 32 bits writes

@@ -16,9 +16,4 @@ namespace qv {
 // Returns the automatic expenses; beyond 32 bits raises 6, nothing written.
 int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income);
 
-// The record of period p after its total sales became `sales`
-// (Sales_Change, cost_record.h): the operating income `op_inc` or the
-// expenses `expense` stay. Nothing is written when a figure leaves 32 bits.
-void Update_Sales_AutoCost(AppState& state, int16_t p, int32_t sales, int32_t op_inc, int32_t expense);
-
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -132,57 +131,7 @@ Qt::ItemFlags StatementSectionModel::flags(const QModelIndex& index) const {
   return f;
 }
 
-bool StatementSectionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) return false;
-  if (!(flags(index) & Qt::ItemIsEditable)) return false;
-  bool ok = false;
-  const double amount = value.toDouble(&ok);
-  if (!ok) return false;
-  // The document tells every view, this one included, what changed.
-  document_.set_amount(statement_, item(index.row()), period(index.column()), amount);
-  return true;
-}
-
-void StatementSectionModel::set_column_figures(int column, const Figures& figures) {
-  if (column < 0 || column >= columnCount()) return;
-  std::vector<ItemValue> amounts;
-  for (const auto& [row, amount] : figures) {
-    if (!(flags(index(row, column)) & Qt::ItemIsEditable)) continue;
-    amounts.push_back({item(row), static_cast<double>(amount)});
-  }
-  document_.set_amounts(statement_, period(column), amounts);
-}
-
-void StatementSectionModel::hold_figure(int row, int column, int32_t amount) {
-  if (!edit_ || !(flags(index(row, column)) & Qt::ItemIsEditable)) return;
-  edit_->set_amount(statement_, item(row), period(column), amount);
-}
-
-void StatementSectionModel::release_figure(int row, int column) {
-  if (!edit_ || !checkIndex(index(row, column))) return;
-  edit_->drop(statement_, item(row), period(column));
-}
-
-void StatementSectionModel::commit_column(int column, const std::function<void()>& then) {
-  if (column < 0 || column >= columnCount()) return;
-  if (!edit_) {
-    if (then) then();
-    return;
-  }
-  edit_->commit(period(column), then);
-}
-
-void StatementSectionModel::commit_rows(int column, std::span<const int> rows, const std::function<void()>& then) {
-  if (column < 0 || column >= columnCount()) return;
-  if (!edit_) {
-    if (then) then();
-    return;
-  }
-  std::vector<int16_t> items;
-  for (int row : rows)
-    if (checkIndex(index(row, column))) items.push_back(item(row));
-  edit_->commit_lines(statement_, period(column), items, then);
-}
+void StatementSectionModel::typed_in(const DocumentEdit& edit) { edit_ = &edit; }
 
 void StatementSectionModel::document_changed(const QList<int>& items, const QList<int>& periods,
                                              Statement statement) {

@@ -4,24 +4,22 @@
 // The edit role is the amount as the table holds it; the display role the
 // picture a year column shows ("###,###,##0"); the row headers are the
 // catalogue's captions, the column headers the periods' headings. Typed
-// lines are editable: setData hands the number to CompanyDocument::set_amount
-// (a column's figures together go to set_amounts), and the model follows the document's changes, whoever made them. A section
-// is of the balance sheet unless the model is given its statement.
+// lines are editable, but the model is a view: it writes nothing (a figure
+// typed goes to the section's open edit, DocumentEdit, which writes it to
+// the document at its commit), and it follows the document's changes,
+// whoever made them. A section is of the balance sheet unless the model is
+// given its statement.
 // Of the periods given, the columns are those the company holds: when the
 // document's tables are replaced the model resets, and a period the company
 // no longer holds (the last one deleted, a shorter company imported) has no
 // column until a company holds it again.
 
 #include <cstdint>
-#include <functional>
-#include <span>
 #include <vector>
 
 #include <QAbstractTableModel>
 
-#include "column_figures.h"
 #include "company_document.h"
-#include "held_figures.h"
 #include "section_lines.h"
 #include "statement_item.h"
 
@@ -29,7 +27,7 @@ namespace qv {
 
 class DocumentEdit;
 
-class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigures, public HoldsTypedFigures {
+class StatementSectionModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
@@ -43,20 +41,11 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-  // The figures of the column's typed lines handed to the document together
-  // (CompanyDocument::set_amounts); a row that is no typed line is left out.
-  void set_column_figures(int column, const Figures& figures) override;
 
-  // The figures typed into the section are held in `edit` (none until a
-  // model is given one): a cell left hands its figure to the edit, and a
-  // column's commit writes the edit's figures of its period
-  // (DocumentEdit::commit).
-  void hold_in(DocumentEdit& edit) { edit_ = &edit; }
-  void hold_figure(int row, int column, int32_t amount) override;
-  void release_figure(int row, int column) override;
-  void commit_column(int column, const std::function<void()>& then) override;
-  void commit_rows(int column, std::span<const int> rows, const std::function<void()>& then) override;
+  // The figures typed into the section's view are held in `edit` (none
+  // until a model is given one), which the view hands them to: the model's
+  // own edit, besides which others' typing shows (follow_typing).
+  void typed_in(const DocumentEdit& edit);
 
   // While edits other than its own are open (a section or schedule typed
   // into over it), the lines no figure is typed into here (worked out, or
@@ -95,7 +84,7 @@ class StatementSectionModel : public QAbstractTableModel, public TakesColumnFigu
   StatementItems catalogue_;
   std::vector<int16_t> given_;
   std::vector<int16_t> periods_;  // the shown columns' periods
-  DocumentEdit* edit_ = nullptr;  // where typed figures are held, if anywhere
+  const OpenEdit* edit_ = nullptr;  // where typed figures are held, if anywhere
   bool follows_typing_ = false;
   bool typing_pending_ = false;  // a change of the typing is yet to be told
   bool shows_others_ = false;    // the cells last told show others' typing

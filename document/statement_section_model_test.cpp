@@ -1,6 +1,6 @@
 // The US balance-sheet sections shown as a table model over the company's
-// document: Qt's model checks, what the current assets show, and edits both
-// ways.
+// document: Qt's model checks, what the current assets show, and what the
+// model shows of the figures an edit commits and of the document's changes.
 
 #include "statement_section_model.h"
 
@@ -13,9 +13,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "number_format.h"
 #include "aus_balance_sections.h"
 #include "aus_pl_sections.h"
+#include "document_edit.h"
+#include "number_format.h"
 #include "recalc_fixture.h"
 #include "statement_item.h"
 #include "statement_table_test_support.h"
@@ -43,7 +44,8 @@ class SectionModelFixture : public ::testing::Test {
   StatementSectionModel model_;
 };
 
-// A section, a line typed through its model and one through the document.
+// A section, a line of it typed into an edit and one written through the
+// document.
 struct ModelCheckCase {
   const char* name;
   SectionLines lines;
@@ -54,8 +56,7 @@ struct ModelCheckCase {
   // The layout's catalogue and country.
   StatementItems catalogue = bs::kItems;
   const char* country = "US";
-  // Whether the line typed through the model takes the amount (a section
-  // with no typed line refuses it).
+  // Whether the first line is one the analyst types (a summary has none).
   bool takes_typed = true;
 };
 
@@ -149,7 +150,11 @@ TEST_F(SectionModelFixture, PassesQtsModelChecksThroughEditsOfEitherSide) {
     state_->company.CurrCountry = t.country;
     StatementSectionModel model(company_document(*state_), t.statement, t.lines, t.catalogue, {2, 3});
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(model.setData(model.index(model.row_of(t.typed_in_model), 0), 400), t.takes_typed);
+    const QModelIndex typed = model.index(model.row_of(t.typed_in_model), 0);
+    EXPECT_EQ((model.flags(typed) & Qt::ItemIsEditable) != 0, t.takes_typed);
+    DocumentEdit edit(company_document(*state_));
+    edit.set_amount(t.statement, t.typed_in_model, 2, 400);
+    edit.commit();
     company_document(*state_).set_amount(t.statement, t.typed_in_document, 3, 900);
     company_document(*state_).set_amount(t.statement, t.typed_in_document, 4, 900);  // a period the model does not show
     EXPECT_EQ(model.rowCount(), t.rows);
@@ -174,26 +179,30 @@ TEST_F(SectionModelFixture, ShowsTheColumnsPictureCaptionsAndHeadings) {
   EXPECT_EQ(model_.row_of(bs::Intang), -1);
 }
 
-TEST_F(SectionModelFixture, AnEditThroughTheModelChangesTheTableAndTheTotal) {
+TEST_F(SectionModelFixture, AnEditCommittedShowsItsLinesAndTheTotalInTheModel) {
   QSignalSpy spy(&model_, &QAbstractItemModel::dataChanged);
   writable(state_->engine.BSArr)(bs::NetStock, 3) = Cell(300.0);
-  EXPECT_TRUE(model_.setData(at(bs::AccntRecvble, 1), 5000));
-  EXPECT_TRUE(model_.setData(at(bs::AllowDbtfulAccnt, 1), QString("200")));
+  DocumentEdit edit(company_document(*state_));
+  edit.set_amount(Statement::BalanceSheet, bs::AccntRecvble, 3, 5000);
+  edit.set_amount(Statement::BalanceSheet, bs::AllowDbtfulAccnt, 3, 200);
+  // Held, nothing is written and the model tells nothing.
+  EXPECT_EQ(table(bs::AccntRecvble, 3), 0);
+  EXPECT_EQ(model_.data(at(bs::AccntRecvble, 1)).toString(), "0");
+  EXPECT_TRUE(spy.isEmpty());
+  edit.commit();
   EXPECT_EQ(table(bs::AccntRecvble, 3), 5000);
   EXPECT_EQ(table(bs::NetAccntRecvble, 3), 4800);
   EXPECT_EQ(table(bs::TCA, 3), 5100);
   EXPECT_EQ(model_.data(at(bs::TCA, 1)).toString(), "5,100");
   EXPECT_EQ(table(bs::TCA, 2), 0);
-  // Each edit: its line, the net and the total, in the edited column.
-  ASSERT_EQ(spy.size(), 6);
-  EXPECT_EQ(spy[5][0].value<QModelIndex>(), at(bs::TCA, 1));
-  // A worked-out line, a kept line and text that is no number are refused.
-  EXPECT_FALSE(model_.setData(at(bs::TCA, 1), 1));
-  EXPECT_FALSE(model_.setData(at(bs::NetStock, 1), 1));
-  EXPECT_FALSE(model_.setData(at(bs::Cash, 1), QString("12a")));
-  EXPECT_FALSE(model_.setData(at(bs::Cash, 1), 1, Qt::DisplayRole));
-  EXPECT_EQ(table(bs::TCA, 3), 5100);
-  EXPECT_EQ(spy.size(), 6);
+  // Told once each: the two lines, the net and the total, in the edited
+  // column.
+  ASSERT_EQ(spy.size(), 4);
+  for (const QList<QVariant>& told : spy) EXPECT_EQ(told[0].value<QModelIndex>().column(), 1);
+  EXPECT_EQ(spy[3][0].value<QModelIndex>(), at(bs::TCA, 1));
+  // A worked-out line and a kept line take no figure.
+  EXPECT_FALSE(model_.flags(at(bs::TCA, 1)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(model_.flags(at(bs::NetStock, 1)) & Qt::ItemIsEditable);
 }
 
 TEST_F(SectionModelFixture, AChangeMadeThroughTheDocumentShowsInTheModel) {
@@ -246,7 +255,9 @@ TEST_F(SectionModelFixture, AProfitAndLossSectionShowsAndWorksOutItsOwnStatement
             "*Total Oth.Inc.From Cont.Oper's");
   EXPECT_FALSE(other_income.flags(cell(upl::Tot_OthInc, 1)) & Qt::ItemIsEditable);
   // A line typed works out the section's total, then the column's totals.
-  EXPECT_TRUE(other_income.setData(cell(upl::RealGain_Inv, 1), 2500.5));
+  DocumentEdit edit(company_document(*state_));
+  edit.set_amount(Statement::ProfitLoss, upl::RealGain_Inv, 3, 2500.5);
+  edit.commit();
   EXPECT_EQ(cell_leading_number(pl(upl::RealGain_Inv, 3)), 2500.5);
   EXPECT_EQ(cell_leading_number(pl(upl::Tot_OthInc, 3)), 2601);
   EXPECT_EQ(cell_leading_number(pl(upl::IncContOperBT, 3)), 2571);

@@ -43,8 +43,4 @@ struct DiscontOpTotals {
 };
 DiscontOpTotals Discont_Op_Totals(const DiscontOpAmounts& a);
 
-// The cost-reconciliation record after a change of sales is worked out by
-// Sales_Change (cost_record.h) and written by the document
-// (Update_Sales_AutoCost, cost_record_writes.h).
-
 }  // namespace qv

@@ -5,10 +5,13 @@
 #include <array>
 #include <climits>
 
+#include "cost_record.h"
+#include "pl_column_rules.h"
 #include "qv_error.h"
+#include "recalc_fixture.h"
 #include "statement_table_test_support.h"
 #include "totals_test_support.h"
-#include "recalc_fixture.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -37,20 +40,31 @@ TEST(USIncomeTotals, AResultBeyond32BitsRaisesOverflow) {
 }
 
 // Sales of one period raised from 1,000 to 1,200 with detailed and automatic
-// expenses 800, Expense 800 and OpInc 200 on the P&L screen.
+// expenses 800 and an operating income of 200: the P&L column's rule moves
+// the period's record only while some period's expenses differ, and writes
+// nothing.
 TEST(USIncomeTotals, SalesChangeMovesExpensesOnlyWhileSomePeriodDiffers) {
   auto state = testing::make_empty_company("US", 2);
   writable(state->engine.CostRec_Arr)[1] = {800, 800, 0};
-  Update_Sales_AutoCost(*state, 1, 1200, 200, 800);
-  EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{800, 800, 0}));
+  int32_t sales = 1200;
+  auto amount = [&sales](int16_t item) {
+    if (item == us::pl::Tot_Sales) return sales;
+    return item == us::pl::OperIncome ? 200 : 0;
+  };
+  const int16_t moved[] = {us::pl::Tot_Sales};
+  auto record_after = [&] {
+    const PLColumnWorked worked = PL_Column_Totals(*state, 1, moved, amount);
+    EXPECT_TRUE(worked.record.has_value());
+    return Cost_Record_After(state->engine.CostRec_Arr[1], worked.record.value_or(CostRecordChange{}));
+  };
+  EXPECT_EQ(record_after(), (CostRec{800, 800, 0}));
 
   writable(state->engine.CostRec_Arr)[2] = {100, 50, 50};
-  Update_Sales_AutoCost(*state, 1, 1200, 200, 800);
-  EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{800, 1000, -200}));
+  EXPECT_EQ(record_after(), (CostRec{800, 1000, -200}));
+  EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{800, 800, 0}));
 
-  // Beyond 32 bits nothing is written.
-  expect_overflow([&] { Update_Sales_AutoCost(*state, 1, INT_MIN, 1, 0); });
-  EXPECT_EQ(state->engine.CostRec_Arr[1], (CostRec{800, 1000, -200}));
+  sales = INT_MIN;
+  expect_overflow([&] { PL_Column_Totals(*state, 1, moved, amount); });
 }
 
 }  // namespace

@@ -183,8 +183,7 @@ void StatPLFrm::bind_section() {
                                                aus::pl::kItems, [this](int row) { return item_of_row(row); }, this);
   model_ = bound.model;
   binding_ = bound.binding;
-  model_->hold_in(*edit_);
-  binding_->hold_typed_in(*model_);
+  binding_->hold_typed_in(*edit_);
 }
 
 ProfitLossSummary::OperatingFigures StatPLFrm::operating_figures(int i) {

@@ -43,8 +43,7 @@ void ShownSection::show(AppState& state, YearColumnGrid& grid, const std::functi
   if (!bound_.model) {
     bound_ = Bind_Section_Grid(state, grid, statement_, lines_, catalogue_, item_of_row, owner);
     if (!edit_) edit_ = new DocumentEdit(company_document(state), owner);
-    bound_.model->hold_in(*edit_);
-    bound_.binding->hold_typed_in(*bound_.model);
+    bound_.binding->hold_typed_in(*edit_);
     // The lines no figure is typed into show what the figures typed here and
     // in the schedules opened from here would leave.
     bound_.model->follow_typing();

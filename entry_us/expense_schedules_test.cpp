@@ -380,6 +380,7 @@ TEST_F(ExpenseSchedules, DepreciationBoxAsksBeforeTheTrioChanges) {
     // On, confirmed off: the three switches, the box, DataChanged; Close stores.
     open(1);
     sw().DepExp_COGS = sw().DepExp_OC = sw().ProvDep = -1;
+    pl(20, 1) = pl(53, 1) = Cell(1.0);  // what a store overwrites
     show(*s);
     ASSERT_TRUE(box()->isEnabled());
     EXPECT_TRUE(box()->isChecked());
@@ -394,7 +395,8 @@ TEST_F(ExpenseSchedules, DepreciationBoxAsksBeforeTheTrioChanges) {
     EXPECT_EQ(sw().ProvDep, 0);
     EXPECT_FALSE(box()->isChecked());
     EXPECT_EQ(company().DataChanged, 1);
-    pl(20, 1) = pl(53, 1) = Cell(1.0);  // what a store overwrites
+    // The line typed over: a Close stores the figures typed.
+    type(dialog_->grid().row_of(fixed ? "OthTax" : "FCOS"), 0, "0");
     ASSERT_TRUE(dialog_->cmdClose_Click());
     EXPECT_EQ(cell_leading_number(pl(fixed ? 53 : 20, 1)), 0);
     EXPECT_EQ(sw().DepExp_COGS, 0);

@@ -4,10 +4,6 @@
 
 namespace qv {
 
-void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int32_t net_income) {
-  company_document(state).put_cells(Retained_Earnings_Moved(state.engine, p, keeps_opening, net_income));
-}
-
 void Roll_Retained_Earnings_Forward(AppState& state, std::optional<int32_t> first_opening) {
   company_document(state).put_cells(Retained_Earnings_Rolled(state.engine, state.company.NumYrs, first_opening));
 }

@@ -30,11 +30,6 @@
 
 namespace qv {
 
-// One period's retained earnings moved with its net income to common
-// shareholders (Retained_Earnings_Moved), written through the company's
-// document.
-void Move_Retained_Earnings(AppState& state, int16_t p, bool keeps_opening, int32_t net_income);
-
 // Rolls retained earnings forward over periods 1 to NumYrs
 // (Retained_Earnings_Rolled: period 1 opening with `first_opening`, else its
 // stored RetEarnBegYr), the balance sheet's retained earnings and equity

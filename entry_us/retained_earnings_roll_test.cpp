@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "company_document.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
@@ -34,13 +35,18 @@ class RetainedEarnings : public ::testing::Test {
     bs(79, p) = Cell(5150.0);
     bs(169, p) = Cell(0.0);
   }
+  // One period's retained earnings moved with its net income to common
+  // shareholders, as the document's P&L column moves them.
+  void move(int16_t p, bool keeps_opening, int32_t net_income) {
+    company_document(*state_).put_cells(Retained_Earnings_Moved(state_->engine, p, keeps_opening, net_income));
+  }
   std::unique_ptr<AppState> state_;
 };
 
 TEST_F(RetainedEarnings, NetIncomeMovesTheBalancesOfItsPeriod) {
   standing(2);
   standing(3);
-  Move_Retained_Earnings(*state_, 2, false, 300);  // opening from period 1's closing (0 here)
+  move(2, false, 300);  // opening from period 1's closing (0 here)
   // delta = (0 - 1,000) + (300 - 200) = -900
   EXPECT_EQ(n(ce(14, 2)), 0);
   EXPECT_EQ(n(ce(15, 2)), 300);
@@ -54,7 +60,7 @@ TEST_F(RetainedEarnings, NetIncomeMovesTheBalancesOfItsPeriod) {
 
   // The first shown column keeps its stored opening: +100 of net income
   // moves every balance by 100 and the difference by -100.
-  Move_Retained_Earnings(*state_, 3, true, 300);
+  move(3, true, 300);
   EXPECT_EQ(n(ce(14, 3)), 1000);
   EXPECT_EQ(n(ce(19, 3)), 1250);
   EXPECT_EQ(n(ce(24, 3)), 1250);
@@ -65,7 +71,7 @@ TEST_F(RetainedEarnings, NetIncomeMovesTheBalancesOfItsPeriod) {
   EXPECT_EQ(n(bs(169, 3)), -100);
   // The next period recomputed opens with the new closing.
   standing(4);
-  Move_Retained_Earnings(*state_, 4, false, 200);
+  move(4, false, 200);
   EXPECT_EQ(n(ce(14, 4)), 1250);
   EXPECT_EQ(n(ce(19, 4)), 1400);
 }
@@ -73,11 +79,11 @@ TEST_F(RetainedEarnings, NetIncomeMovesTheBalancesOfItsPeriod) {
 TEST_F(RetainedEarnings, ABadCellOrOverflowLeavesThePeriodAsItWas) {
   standing(2);
   ce(19, 1) = Cell("abc");
-  EXPECT_THROW(Move_Retained_Earnings(*state_, 2, false, 300), QvError);
+  EXPECT_THROW(move(2, false, 300), QvError);
   ce(19, 1) = Cell(0.0);
   bs(167, 2) = Cell(2147483600.0);
   try {
-    Move_Retained_Earnings(*state_, 2, true, 1000);
+    move(2, true, 1000);
     FAIL() << "no error";
   } catch (const QvError& e) {
     EXPECT_EQ(e.number(), kOverflow);

@@ -150,8 +150,7 @@ void frmStatPL_US::Display_Details() {
                                                us::pl::kItems, [&g](int r) { return g.row(r).us_row; }, this);
   model_ = bound.model;
   binding_ = bound.binding;
-  model_->hold_in(*edit_);
-  binding_->hold_typed_in(*model_);
+  binding_->hold_typed_in(*edit_);
   binding_->fill();
   const EngineState& e = state_.engine;
   const Table& pl = e.StatPLArr;

@@ -6,13 +6,14 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -34,6 +35,7 @@ constexpr int kRowPitch = 360;       // twips between evenly spaced rows
 constexpr int kMostColumns = 6;
 constexpr int kGap = 3;              // pixels kept clear between a caption and the next control
 constexpr const char* kEditedProperty = "AnalystEdited";  // see is_edited
+constexpr const char* kUnreadProperty = "EntryUnread";    // see has_unread_entry
 
 }  // namespace
 
@@ -60,11 +62,17 @@ QString label_caption(const std::string& caption) {
 
 namespace {
 
+// The number of a numeric text whose whole amount fits 32 bits.
+std::optional<double> fitting_number(std::string_view text) {
+  const std::optional<double> v = parse_numeric_text(text);
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > 4.0e9 || !whole_32(*v)) return std::nullopt;
+  return v;
+}
+
 // The whole amount of a numeric text when it fits 32 bits.
 std::optional<int32_t> whole_amount(std::string_view text) {
-  const std::optional<double> v = parse_numeric_text(text);
-  if (!v || !std::isfinite(*v) || std::fabs(*v) > 4.0e9) return std::nullopt;
-  return whole_32(*v);
+  const std::optional<double> v = fitting_number(text);
+  return v ? whole_32(*v) : std::nullopt;
 }
 
 }  // namespace
@@ -139,7 +147,12 @@ bool shows_whole(const QPushButton& button) {
 
 bool is_blank_entry(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-bool is_acceptable_entry(std::string_view text) { return is_blank_entry(text) || whole_amount(text).has_value(); }
+bool is_acceptable_entry(std::string_view text) { return entry_amount(text).has_value(); }
+
+std::optional<int32_t> entry_amount(std::string_view text) {
+  if (is_blank_entry(text)) return 0;
+  return whole_amount(text);
+}
 
 int32_t amount_of_text(std::string_view text) { return whole_amount(text).value_or(0); }
 
@@ -363,6 +376,12 @@ QLineEdit* YearColumnGrid::make_cell(int r, int col) {
   box->setPalette(p);
   box->setReadOnly(row.kind != CellKind::Entry);
   box->setProperty("TabIndex", position(r, col));
+  // Any text but a figure shown from the model (show_text) or the grid's
+  // own reading of an entry is a text not yet read: typed, pasted, or
+  // written by the screen.
+  connect(box, &QLineEdit::textChanged, this, [this, box] {
+    if (!own_write_) box->setProperty(kUnreadProperty, true);
+  });
   // A paste or a cut changes the figure as a key does.
   connect(box, &QLineEdit::textEdited, this, [this, r, box] {
     typed_ = true;
@@ -476,6 +495,31 @@ void YearColumnGrid::typing_committed() {
 bool YearColumnGrid::is_edited(int row, int col) const {
   const QLineEdit* box = cell(row, col);
   return box && box->property(kEditedProperty).toBool();
+}
+
+bool YearColumnGrid::has_unread_entry(int row, int col) const {
+  const QLineEdit* box = cell(row, col);
+  return box && box->property(kUnreadProperty).toBool();
+}
+
+std::optional<int32_t> YearColumnGrid::read_entry(int row, int col) {
+  QLineEdit* box = cell(row, col);
+  if (!box || !box->property(kUnreadProperty).toBool()) return std::nullopt;
+  const std::optional<int32_t> amount = entry_amount(box->text().toStdString());
+  if (amount) box->setProperty(kUnreadProperty, false);
+  return amount;
+}
+
+void YearColumnGrid::entry_read(int row, int col, QLineEdit& box, int32_t amount) {
+  if (!box.property(kUnreadProperty).toBool()) return;
+  box.setProperty(kUnreadProperty, false);
+  emit entry_left(row, col, amount);
+}
+
+void YearColumnGrid::show_text(int row, int col, const QString& text) {
+  const QScopedValueRollback<bool> own(own_write_, true);
+  set_text(row, col, text);
+  cell(row, col)->setProperty(kUnreadProperty, false);
 }
 
 void YearColumnGrid::set_text(int row, int col, const QString& text) {
@@ -694,12 +738,17 @@ bool YearColumnGrid::key_pressed(int r, int c, QKeyEvent& event) {
   last_edited_ = box;
   if (code >= 37 && code <= 40) {
     const std::string text = box->text().toStdString();
-    if (!is_acceptable_entry(text)) {
+    // The entry's one reading: its whole amount, or none when refused.
+    const std::optional<int32_t> amount = entry_amount(text);
+    if (!amount) {
       Refuse_Entry(box, kAmountRule);  // the arrow moves the caret instead
     } else {
       const bool blank = is_blank_entry(text);
-      if (blank) box->setText("0");
-      emit entry_left(r, c);
+      if (blank) {
+        const QScopedValueRollback<bool> own(own_write_, true);
+        box->setText("0");
+      }
+      entry_read(r, c, *box, *amount);
       bool ok = true;
       if (row.key_form != KeyForm::C && !(blank && row.blank_skips_recompute)) {
         ok = row.recompute ? run_guarded([&] { row.recompute(c); }, c, box) : recompute_column_of(c, box);
@@ -731,12 +780,18 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
   // A refused entry left as it is is worked out again: its mark stays
   // while it is refused.
   const bool changed = box->text() != entered_text_ || Is_Marked_Refused(box);
+  // The entry's one reading: the number shown with the row's picture and its
+  // whole amount.
+  int32_t amount = 0;
   if (is_blank_entry(text)) {
+    const QScopedValueRollback<bool> own(own_write_, true);
     box->setText("0");
     Clear_Refusal(box);
-  } else if (whole_amount(text).has_value()) {
-    box->setText(QString::fromStdString(format_number(*parse_numeric_text(text), row.picture)));
+  } else if (const std::optional<double> number = fitting_number(text)) {
+    const QScopedValueRollback<bool> own(own_write_, true);
+    box->setText(QString::fromStdString(format_number(*number, row.picture)));
     Clear_Refusal(box);
+    amount = *whole_32(*number);
   } else {
     // The entry stays as typed and marked, the status bar saying why; the
     // focus goes where the analyst put it, and a close or a command is
@@ -744,7 +799,7 @@ void YearColumnGrid::focus_left(int r, int c, QLineEdit* box) {
     Refuse_Entry(box, kAmountRule);
     return;
   }
-  emit entry_left(r, c);
+  entry_read(r, c, *box, amount);
   // A figure changed and left by the mouse or Tab works its column out as
   // an arrow key does.
   const bool recomputes = row.key_form == KeyForm::Standard || row.key_form == KeyForm::B;

@@ -168,6 +168,9 @@ std::optional<QFont> font_to_show(const QLineEdit& box, const QFont& font, const
 // True for the texts an entry cell accepts: blank, or a number whose whole
 // amount fits a signed 32-bit integer.
 bool is_acceptable_entry(std::string_view text);
+// The whole amount of a text an entry cell accepts (blank reads 0); none for
+// one it refuses.
+std::optional<int32_t> entry_amount(std::string_view text);
 // True for a blank text (empty after trimming blanks).
 bool is_blank_entry(std::string_view text);
 // The whole amount of a text: its number rounded to a whole unit (halves away
@@ -276,6 +279,17 @@ class YearColumnGrid : public QWidget {
   // True while the cell holds text the analyst changed since the program
   // last wrote it (set_text, set_amount).
   bool is_edited(int row, int col) const;
+  // Shows a figure of the table model the grid is bound to
+  // (YearColumnBinding): set_text, the cell holding no unread entry.
+  void show_text(int row, int col, const QString& text);
+  // True while the cell holds text not yet read: typed, pasted or written
+  // by the screen (anything but show_text) since it was last read (left
+  // with its text accepted, or read_entry).
+  bool has_unread_entry(int row, int col) const;
+  // The whole amount of the cell's unread entry, read once (a figure typed
+  // and not yet left, at Enter or Close); none when the cell holds no unread
+  // entry or its text is refused (it stays unread).
+  std::optional<int32_t> read_entry(int row, int col);
 
   // The first editable entry cell (position order) whose text is refused.
   std::optional<std::pair<int, int>> first_refused_cell() const;
@@ -318,10 +332,11 @@ class YearColumnGrid : public QWidget {
   // before the cell to blame is marked: what handed typed figures on puts
   // them back into their cells (the store was undone).
   void working_out_refused(int col);
-  // The entry cell at (row, col) was left by the analyst (an arrow key, Tab
-  // or the mouse) with its text accepted, before its column is worked out:
-  // what holds typed figures takes its amount.
-  void entry_left(int row, int col);
+  // The entry cell at (row, col) the analyst typed into was left (an arrow
+  // key, Tab or the mouse) with its text accepted, before its column is
+  // worked out: `amount` is its whole amount, as the check read it. What
+  // holds typed figures takes it.
+  void entry_left(int row, int col, int32_t amount);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -352,6 +367,8 @@ class YearColumnGrid : public QWidget {
   void update_size();
   bool key_pressed(int row, int col, QKeyEvent& event);
   void focus_left(int row, int col, QLineEdit* box);
+  // The unread entry of the cell, accepted as `amount`, is read: entry_left.
+  void entry_read(int row, int col, QLineEdit& box, int32_t amount);
   void refocus_later(QLineEdit* box);
   // A heading cell's font: the grid's, made smaller when `text` would not
   // fit the cell.
@@ -396,6 +413,7 @@ class YearColumnGrid : public QWidget {
   QLineEdit* last_edited_ = nullptr;  // the entry cell typed into last
   bool typed_ = false;                // see has_typing
   QString entered_text_;              // the text of the cell that took the focus last, as it was then
+  bool own_write_ = false;            // the text written is no unread entry (see has_unread_entry)
 };
 
 }  // namespace qv
