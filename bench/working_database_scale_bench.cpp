@@ -313,7 +313,7 @@ void BM_DeleteDialogTree(benchmark::State& bench) {
   if (!w) return;
   w->s->company.CurrCountry = "US";
   qv::testing::ScriptedPrompter prompter;
-  qv::DeleteDialog dialog(*w->s, qv::replace_with_test_key);
+  qv::DeleteDialog dialog(*w->s, qv::test_replace(state()));
   for (auto _ : bench) dialog.UpdateComList();
   close_working_connection(w->s->working_database);
 }

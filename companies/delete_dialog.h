@@ -11,7 +11,7 @@
 #include "app_state.h"
 #include "company_tree.h"
 #include "delete_companies.h"
-#include "replace_tables.h"
+#include "statement_writes.h"
 
 class QLabel;
 class QListWidget;
