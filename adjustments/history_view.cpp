@@ -154,60 +154,46 @@ void set_cells(QTableWidget* grid, int row, const std::vector<std::string>& text
 
 }  // namespace
 
-void frmHist::Display_Capital_Hist_Details() {
-  const EngineState& e = state_.engine;
-  const CapExp_Record record = type_ == 1 ? e.CapExp_RESDEV : type_ == 2 ? e.CapExp_CAPEXP : e.CapExp_FUREXP;
-  if (record.TOS <= 0) {
+void frmHist::Display_History(const HistoryArray& history, int16_t TOS, bool vba) {
+  // The statutory columns, then (`vba`) the value-based ones; the pool's
+  // figures in as many value boxes.
+  const size_t shown_values = vba ? values_.size() : 3;
+  if (TOS <= 0) {
     grid_->setRowCount(3);
     Display_Hist_Col_Headings();
-    set_cells(grid_, 1, std::vector<std::string>(6, "0"), Qt::AlignRight);
-    for (int i = 0; i < 3; ++i) values_[static_cast<size_t>(i)]->setText("0");
+    set_cells(grid_, 1, std::vector<std::string>(vba ? 12 : 6, "0"), vba ? Qt::AlignLeft : Qt::AlignRight);
+    for (size_t i = 0; i < shown_values; ++i) values_[i]->setText("0");
     return;
   }
-  const auto entries = straight_line_entries(record.History, record.TOS);
+  const auto entries = straight_line_entries(history, TOS);
   grid_->setRowCount(2 + static_cast<int>(entries.size()));
   Display_Hist_Col_Headings();
   int row = 1;
   for (const History_Entry* h : entries) {
-    set_cells(grid_, row++,
-              {number_text(h->Start_Yr), number_text(h->Years_To_Dep), whole(h->Original_Val),
-               number_text(h->Amount_Amort), number_text(h->Open_WrittenDown), number_text(h->Years_Left)},
-              Qt::AlignRight);
+    std::vector<std::string> cells{number_text(h->Start_Yr),         number_text(h->Years_To_Dep),
+                                   whole(h->Original_Val),           number_text(h->Amount_Amort),
+                                   number_text(h->Open_WrittenDown), number_text(h->Years_Left)};
+    if (vba)
+      cells.insert(cells.end(), {number_text(h->VBA_Start_Yr), number_text(h->VBA_Years_To_Dep), whole(h->Original_Val),
+                                 number_text(h->VBA_Amount_Amort), number_text(h->VBA_Open_WrittenDown),
+                                 number_text(h->VBA_Years_Left)});
+    set_cells(grid_, row++, cells, Qt::AlignRight);
   }
-  const History_Entry& p = record.History[1];
-  values_[0]->setText(QString::fromStdString(pool(p.Original_Val)));
-  values_[1]->setText(QString::fromStdString(pool(p.Amount_Amort)));
-  values_[2]->setText(QString::fromStdString(pool(p.Open_WrittenDown)));
+  const History_Entry& p = history[1];
+  const double pooled[] = {static_cast<double>(p.Original_Val), p.Amount_Amort, p.Open_WrittenDown, p.VBA_Amount_Amort,
+                           p.VBA_Open_WrittenDown};
+  for (size_t i = 0; i < shown_values; ++i) values_[i]->setText(QString::fromStdString(pool(pooled[i])));
+}
+
+void frmHist::Display_Capital_Hist_Details() {
+  const EngineState& e = state_.engine;
+  const CapExp_Record& record = type_ == 1 ? e.CapExp_RESDEV : type_ == 2 ? e.CapExp_CAPEXP : e.CapExp_FUREXP;
+  Display_History(record.History, record.TOS, false);
 }
 
 void frmHist::Display_WOAsset_Hist_Details(int16_t asset) {
   const Asset_Record& record = state_.engine.Asset_Recs[asset];
-  if (record.TOS <= 0) {
-    grid_->setRowCount(3);
-    Display_Hist_Col_Headings();
-    set_cells(grid_, 1, std::vector<std::string>(12, "0"), Qt::AlignLeft);
-    for (QLabel* v : values_) v->setText("0");
-    return;
-  }
-  const auto entries = straight_line_entries(record.History, record.TOS);
-  grid_->setRowCount(2 + static_cast<int>(entries.size()));
-  Display_Hist_Col_Headings();
-  int row = 1;
-  for (const History_Entry* h : entries) {
-    set_cells(grid_, row++,
-              {number_text(h->Start_Yr), number_text(h->Years_To_Dep), whole(h->Original_Val),
-               number_text(h->Amount_Amort), number_text(h->Open_WrittenDown), number_text(h->Years_Left),
-               number_text(h->VBA_Start_Yr), number_text(h->VBA_Years_To_Dep), whole(h->Original_Val),
-               number_text(h->VBA_Amount_Amort), number_text(h->VBA_Open_WrittenDown),
-               number_text(h->VBA_Years_Left)},
-              Qt::AlignRight);
-  }
-  const History_Entry& p = record.History[1];
-  values_[0]->setText(QString::fromStdString(pool(p.Original_Val)));
-  values_[1]->setText(QString::fromStdString(pool(p.Amount_Amort)));
-  values_[2]->setText(QString::fromStdString(pool(p.Open_WrittenDown)));
-  values_[3]->setText(QString::fromStdString(pool(p.VBA_Amount_Amort)));
-  values_[4]->setText(QString::fromStdString(pool(p.VBA_Open_WrittenDown)));
+  Display_History(record.History, record.TOS, true);
 }
 
 void frmHist::fill() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "engine_state.h"
 
 class QLabel;
 class QPushButton;
@@ -45,6 +46,9 @@ class frmHist : public QDialog {
   void Initialisation();
   void ResizeCells();
   void Display_Hist_Col_Headings();
+  // The entries of a history of TOS entries, the value-based columns and
+  // boxes too when `vba`.
+  void Display_History(const HistoryArray& history, int16_t TOS, bool vba);
   void Display_Capital_Hist_Details();
   void Display_WOAsset_Hist_Details(int16_t asset);
   void fill();

@@ -15,7 +15,10 @@
 // searches by fields that every company meets (and loads the comparison of
 // all of them), BM_OpenFilesTree fills the Open Files screen's tree and
 // BM_ConsolidationTree and BM_DeleteDialogTree the trees of the
-// Consolidation screen and the Delete dialog. BM_CompareWindowAll shows the
+// Consolidation screen and the Delete dialog, BM_TransferTree the tree the
+// transfer screen and the import/export dialog choose their source in, and
+// BM_SearchWindowList the selection criteria window with its list of every
+// company. BM_CompareWindowAll shows the
 // comparison window of every company as a search of all leaves it (the
 // window before it closed and deleted), BM_CompareWindowSort sorts its rows.
 // BM_OpenFirst opens the first company and BM_ReadFirstBare reads the same
@@ -33,9 +36,11 @@
 #include <sqlite3.h>
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,7 +68,9 @@
 #include "recalc_fixture.h"
 #include "save_as.h"
 #include "scripted_prompter.h"
+#include "search_criteria_window.h"
 #include "statement_table_test_support.h"
+#include "transfer_screen.h"
 #include "working_db_schema.h"
 
 namespace {
@@ -238,6 +245,14 @@ void open_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_OpenCompany)->Apply(open_sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCompany)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
+// The companies under the root of a company tree (-1 when it has no one
+// root).
+int companies_under_root(const QAbstractItemView& tree) {
+  const QAbstractItemModel* model = tree.model();
+  if (model->rowCount() != 1) return -1;
+  return model->rowCount(model->index(0, 0));
+}
+
 // The file of `companies` companies as this build keeps it, with the kept
 // connection open on it; nullptr when it could not be made.
 Scaled* kept(benchmark::State& bench) {
@@ -278,43 +293,76 @@ void BM_SearchAll(benchmark::State& bench) {
   close_working_connection(w->s->working_database);
 }
 
-// The Open Files screen's tree filled afresh from the file.
-void BM_OpenFilesTree(benchmark::State& bench) {
-  qv::bench::application();
-  Scaled* w = kept(bench);
-  if (!w) return;
-  w->s->company.CurrCountry = "US";
-  qv::RecordingMainWindowView view;
-  auto window = std::make_shared<NoWindow>();
-  qv::OpenFilesScreen screen(*w->s, view, window, [] {});
-  for (auto _ : bench) screen.Display_Company_List();
-  close_working_connection(w->s->working_database);
-}
-
-// The Consolidation screen's tree filled afresh from the file.
-void BM_ConsolidationTree(benchmark::State& bench) {
+// Fills a company tree afresh from the file, timed: `make` makes the screen
+// that holds it, `fill` fills it and `tree` is its view, which must then
+// hold every company under its root.
+template <typename Screen, typename Tree>
+void time_tree_fill(benchmark::State& bench,
+                    const std::function<std::unique_ptr<Screen>(qv::AppState&, qv::MainWindowView&)>& make,
+                    void (Screen::*fill)(), Tree* (Screen::*tree)() const) {
   qv::bench::application();
   Scaled* w = kept(bench);
   if (!w) return;
   w->s->company.CurrCountry = "US";
   qv::RecordingMainWindowView view;
   qv::testing::ScriptedPrompter prompter;
-  qv::ConsolidationScreen screen(*w->s, view, {});
-  for (auto _ : bench) screen.Display_Company_List();
-  if (screen.tree()->topLevelItemCount() != 1 || screen.tree()->topLevelItem(0)->childCount() != bench.range(0))
+  std::unique_ptr<Screen> screen = make(*w->s, view);
+  for (auto _ : bench) (*screen.*fill)();
+  if (companies_under_root(*(*screen.*tree)()) != bench.range(0))
     bench.SkipWithError("the tree does not hold every company");
+  screen.reset();
   close_working_connection(w->s->working_database);
 }
 
-// The Delete dialog's tree filled afresh from the file.
+// The Open Files screen's tree.
+void BM_OpenFilesTree(benchmark::State& bench) {
+  time_tree_fill<qv::OpenFilesScreen>(
+      bench,
+      [](qv::AppState& s, qv::MainWindowView& view) {
+        return std::make_unique<qv::OpenFilesScreen>(s, view, std::make_shared<NoWindow>(), [] {});
+      },
+      &qv::OpenFilesScreen::Display_Company_List, &qv::OpenFilesScreen::tree);
+}
+
+// The Consolidation screen's tree.
+void BM_ConsolidationTree(benchmark::State& bench) {
+  time_tree_fill<qv::ConsolidationScreen>(
+      bench,
+      [](qv::AppState& s, qv::MainWindowView& view) {
+        return std::make_unique<qv::ConsolidationScreen>(s, view, qv::ConsolidationScreen::Hooks{});
+      },
+      &qv::ConsolidationScreen::Display_Company_List, &qv::ConsolidationScreen::tree);
+}
+
+// The Delete dialog's tree.
 void BM_DeleteDialogTree(benchmark::State& bench) {
+  time_tree_fill<qv::DeleteDialog>(
+      bench,
+      [](qv::AppState& s, qv::MainWindowView&) {
+        return std::make_unique<qv::DeleteDialog>(s, qv::test_replace(s));
+      },
+      &qv::DeleteDialog::UpdateComList, &qv::DeleteDialog::tree);
+}
+
+// The transfer screen's tree, filled as the import/export dialog's is.
+void BM_TransferTree(benchmark::State& bench) {
+  time_tree_fill<qv::frmTransfer>(
+      bench, [](qv::AppState& s, qv::MainWindowView& view) { return std::make_unique<qv::frmTransfer>(s, view); },
+      &qv::frmTransfer::Display_Company_List, &qv::frmTransfer::MyTree);
+}
+
+// The selection criteria window made, its list of every company filled.
+void BM_SearchWindowList(benchmark::State& bench) {
   qv::bench::application();
   Scaled* w = kept(bench);
   if (!w) return;
   w->s->company.CurrCountry = "US";
   qv::testing::ScriptedPrompter prompter;
-  qv::DeleteDialog dialog(*w->s, qv::test_replace(state()));
-  for (auto _ : bench) dialog.UpdateComList();
+  for (auto _ : bench) {
+    qv::SearchCriteriaWindow window(w->s->company, [] {});
+    if (window.List1()->model()->rowCount() != bench.range(0))
+      bench.SkipWithError("the list does not hold every company");
+  }
   close_working_connection(w->s->working_database);
 }
 
@@ -388,6 +436,8 @@ BENCHMARK(BM_SearchAll)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFilesTree)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsolidationTree)->Apply(large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteDialogTree)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransferTree)->Apply(large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchWindowList)->Apply(large)->Unit(benchmark::kMillisecond);
 
 // Every SELECT that one open of the first company runs, with its values.
 std::vector<std::string> selects_of_an_open(Scaled& w) {

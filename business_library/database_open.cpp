@@ -77,9 +77,13 @@ std::string resolved_path(const std::string& path) {
 std::shared_ptr<detail::Connection> open_connection_as(const std::string& path, const std::string& file, OpenAs how) {
   detail::record_failed_opens();  // what an open for writing returned, when it fails
   sqlite3* db = nullptr;
-  const int rc = how == OpenAs::AsItStands ? sqlite3_open_v2(("file:" + uri_path(file) + "?immutable=1").c_str(), &db,
-                                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                                           : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  // A connection serves only the thread that opened it (the connections of
+  // a thread are its own: database_connection.cpp, shared_connections.cpp),
+  // so the engine takes no lock of the connection around every call.
+  const int rc = how == OpenAs::AsItStands
+                     ? sqlite3_open_v2(("file:" + uri_path(file) + "?immutable=1").c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                     : sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
     const FileFault fault = detail::engine_fault(db, path);

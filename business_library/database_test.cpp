@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -204,6 +205,35 @@ TEST_F(DatabaseTest, UpdatableRowSetRoundTrip) {
   rs.move_next();
   EXPECT_EQ(rs.field("ComName").text(), "Gamma Two");
   EXPECT_EQ(engine_error([&] { rs.edit(); }), qv::kEngine);  // snapshots are read-only
+}
+
+// A field asked for by name, in any order and letter case, whether it is
+// there or not: has_field says so, and field() reads the value.
+TEST_F(DatabaseTest, AFieldIsFoundByNameInAnyOrderOrIsMissing) {
+  {
+    Database db = Database::open(path_);
+    auto rs = db.dynaset("Company");
+    rs.add_new();
+    rs.set_field("ComName", Cell("Alpha"));
+    rs.set_field("NumYrs", Cell(int16_t{3}));
+    rs.update();
+  }
+  Database db = Database::open(path_);
+  auto rs = db.snapshot("SELECT ComName, NumYrs, Rate FROM Company");
+  struct Case {
+    const char* name;
+    std::optional<Cell> value;
+  };
+  for (const Case& c : {Case{"NumYrs", Cell(int16_t{3})}, Case{"comname", Cell("Alpha")}, Case{"Missing", {}},
+                        Case{"Rate", Cell::null()}, Case{"NUMYRS", Cell(int16_t{3})}, Case{"NumYrs", Cell(int16_t{3})},
+                        Case{"Rate", Cell::null()}, Case{"Missing", {}}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(rs.has_field(c.name), c.value.has_value());
+    if (c.value) {
+      EXPECT_EQ(rs.field(c.name), *c.value);
+    }
+  }
+  EXPECT_EQ(engine_error([&] { rs.field("Missing"); }), qv::kEngine);
 }
 
 TEST_F(DatabaseTest, FailedWriteInsideTransactionLeavesFileUnchanged) {

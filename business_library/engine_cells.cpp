@@ -4,17 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine_file_faults.h"
 #include "lower_case.h"
 #include "number_format.h"
 
 namespace qv::detail {
+namespace {
 
-FieldType field_type(const char* decl) {
-  if (!decl) return FieldType::Any;
-  std::string d = lower(decl);
-  auto has = [&](const char* s) { return d.find(s) != std::string::npos; };
+// The type of a declared type, lower-cased.
+FieldType type_of_lowered(std::string_view d) {
+  auto has = [&](const char* s) { return d.find(s) != std::string_view::npos; };
   if (has("char") || has("text") || has("memo") || has("clob")) return FieldType::Text;
   if (has("short") || has("smallint") || has("int16")) return FieldType::Int16;
   if (has("bit") || has("bool") || has("yesno") || has("logical")) return FieldType::Bool;
@@ -22,6 +23,20 @@ FieldType field_type(const char* decl) {
   if (has("double") || has("real") || has("float") || has("currency") || has("numeric")) return FieldType::Double;
   if (has("long") || has("int") || has("counter") || has("byte")) return FieldType::Int32;
   return FieldType::Any;
+}
+
+}  // namespace
+
+FieldType field_type(const char* decl) {
+  if (!decl) return FieldType::Any;
+  // A set of rows asks this of every column it reads: a declared type as
+  // short as the program's own is lower-cased in place, not copied.
+  char lowered[64];
+  for (size_t size = 0; size < sizeof lowered; ++size) {
+    if (decl[size] == '\0') return type_of_lowered(std::string_view(lowered, size));
+    lowered[size] = static_cast<char>(lower_ascii(static_cast<unsigned char>(decl[size])));
+  }
+  return type_of_lowered(lower(decl));
 }
 
 Cell read_column(sqlite3_stmt* st, int i, FieldType type) {

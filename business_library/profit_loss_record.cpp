@@ -10,6 +10,7 @@
 #include "database.h"
 #include "database_schema.h"
 #include "number_format.h"
+#include "operating_profit_after_tax.h"
 #include "period_records.h"
 #include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
@@ -26,23 +27,13 @@ using profit_loss::Layout;
 
 constexpr const char* kProfitLossTable = "StatPL";
 
-// Operating profit after tax before extraordinary items: profit before tax
-// less tax, or 0 while Disp_Before is on.
-int32_t operating_profit_after_tax(const Table& StatPLArr, int16_t p, int16_t Disp_Before) {
-  if (Disp_Before != 0) return 0;
-  const long long v = static_cast<long long>(cell_to_int32(StatPLArr(profit_loss::kProfitBeforeTaxRow, p))) -
-                      cell_to_int32(StatPLArr(profit_loss::kTaxRow, p));
-  if (v < INT32_MIN || v > INT32_MAX) raise(kOverflow);
-  return static_cast<int32_t>(v);
-}
-
 // The value fields of period column p, in the order of stored_fields: the
 // item-row fields, Dif_Costs, and the Australian OpProfAT_B.
 void Save_StatPL_Record(const Table& StatPLArr, RowMap map, Layout layout, int16_t Disp_Before, int16_t p,
                         std::vector<Cell>& values) {
   period_records::append_amounts(StatPLArr, map, p, values);
   values.emplace_back(int32_t{0});
-  if (layout == Layout::Aus) values.emplace_back(operating_profit_after_tax(StatPLArr, p, Disp_Before));
+  if (layout == Layout::Aus) values.emplace_back(Operating_Profit_After_Tax_Stored(StatPLArr, p, Disp_Before));
 }
 
 // The period count is written to exactly one row: the company's or the

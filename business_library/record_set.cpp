@@ -163,7 +163,12 @@ Cell RecordSet::field(const std::string& name) const {
   return impl_->rows[impl_->pos][i];
 }
 
-bool RecordSet::has_field(const std::string& name) const { return impl_->index.count(name) != 0; }
+bool RecordSet::has_field(const std::string& name) const {
+  // Asked mostly of the field a reader takes next, before it takes it.
+  const size_t next = impl_->next_field;
+  if (next < impl_->names.size() && detail::AnyCaseEqual{}(impl_->names[next], name)) return true;
+  return impl_->index.count(name) != 0;
+}
 const std::vector<std::string>& RecordSet::field_names() const { return impl_->names; }
 
 void RecordSet::edit() {

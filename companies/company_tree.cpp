@@ -8,8 +8,6 @@ namespace qv {
 
 std::vector<CompanyTreeNode> Build_Company_Tree(AppState& state) {
   CompanyState& c = state.company;
-  std::vector<CompanyTreeNode> nodes;
-  nodes.push_back({"R", 0, Database_File_Name(c.CurrDB), 0, 0});
   std::vector<CompanyTreeCompany> companies;
   try {
     Read_Company_Tree(c.CurrDB, c.CurrCountry, TreeSubsidiaries::All, companies);
@@ -20,6 +18,13 @@ std::vector<CompanyTreeNode> Build_Company_Tree(AppState& state) {
     }
     Show_Error_Message(c, 1);
   }
+  return Company_Tree_Nodes(Database_File_Name(c.CurrDB), companies);
+}
+
+std::vector<CompanyTreeNode> Company_Tree_Nodes(const std::string& root,
+                                                const std::vector<CompanyTreeCompany>& companies) {
+  std::vector<CompanyTreeNode> nodes;
+  nodes.push_back({"R", 0, root, 0, 0});
   int n = 0;
   int subs = 0;
   for (const CompanyTreeCompany& company : companies) {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -13,7 +13,6 @@
 #include "command_boundary.h"
 #include "form_helpers.h"
 #include "name_lists.h"
-#include "open_screen.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
@@ -30,9 +29,11 @@ DeleteDialog::DeleteDialog(AppState& state, ReplaceTables replace_tables, QWidge
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel("Companies", this), 0, 0);
   grid->addWidget(new QLabel("Selected Companies/Subsidiaries", this), 0, 2);
-  MyTree_ = new QTreeWidget(this);
+  MyTree_ = new QTreeView(this);
   MyTree_->setObjectName("MyTree");
+  MyTree_->setModel(&nodes_);
   MyTree_->setHeaderHidden(true);
+  MyTree_->setUniformRowHeights(true);
   grid->addWidget(MyTree_, 1, 0, 4, 1);
   auto* transfer = new QPushButton(">>", this);
   transfer->setObjectName("cmdTransfer");
@@ -72,14 +73,14 @@ DeleteDialog::DeleteDialog(AppState& state, ReplaceTables replace_tables, QWidge
   grid->addLayout(buttons, 6, 0, 1, 3);
 
   auto boundary = [](auto step) { return [step] { Run_At_Command_Boundary(step); }; };
-  connect(MyTree_, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item) {
-    if (item->childCount() > 0) item->setExpanded(!item->isExpanded());
+  connect(MyTree_, &QTreeView::clicked, this, [this](const QModelIndex& item) {
+    if (nodes_.hasChildren(item)) MyTree_->setExpanded(item, !MyTree_->isExpanded(item));
   });
   auto selected = [this] {
-    QTreeWidgetItem* item = MyTree_->currentItem();
-    if (item) Select_Companies_For_Deletion(item->data(0, OpenFilesScreen::kIndexRole).toInt());
+    const int node = CompanyTreeModel::number_of(MyTree_->currentIndex());
+    if (node != 0) Select_Companies_For_Deletion(node);
   };
-  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, boundary(selected));
+  connect(MyTree_, &QTreeView::doubleClicked, this, boundary(selected));
   connect(transfer, &QPushButton::clicked, this, boundary(selected));
   connect(SelList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { SelList_Click(SelList_->row(item)); });
@@ -106,32 +107,20 @@ DeleteDialog::DeleteDialog(AppState& state, ReplaceTables replace_tables, QWidge
 }
 
 void DeleteDialog::UpdateComList() {
-  MyTree_->clear();
-  nodes_ = Build_Company_Tree(state_);
-  std::vector<QTreeWidgetItem*> items;
-  const QIcon closed = Company_Tree_Image("QVClose");
-  for (size_t i = 0; i < nodes_.size(); ++i) {
-    const CompanyTreeNode& n = nodes_[i];
-    QTreeWidgetItem* item = n.parent == 0 ? new QTreeWidgetItem(MyTree_)
-                                          : new QTreeWidgetItem(items[static_cast<size_t>(n.parent - 1)]);
-    item->setText(0, QString::fromStdString(n.text));
-    item->setData(0, OpenFilesScreen::kIndexRole, static_cast<int>(i + 1));
-    item->setIcon(0, closed);
-    items.push_back(item);
-  }
-  if (!items.empty()) items.front()->setExpanded(true);
+  nodes_.set_nodes(Build_Company_Tree(state_));
+  if (nodes_.node_count() > 0) MyTree_->expand(nodes_.index_of(1));
 }
 
 void DeleteDialog::Select_Companies_For_Deletion(int index) {
-  if (index < 2 || index > static_cast<int>(nodes_.size())) return;
-  const CompanyTreeNode& node = nodes_[static_cast<size_t>(index - 1)];
+  if (index < 2 || index > nodes_.node_count()) return;
+  const CompanyTreeNode& node = nodes_.node(index);
   DeleteEntry entry;
   entry.ccode = node.ccode;
   entry.scode = node.scode;
   if (node.scode == 0) {
     entry.company = node.text;
   } else {
-    entry.company = nodes_[static_cast<size_t>(node.parent - 1)].text;
+    entry.company = nodes_.node(node.parent).text;
     entry.subsidiary = node.text;
   }
   entries_.push_back(entry);

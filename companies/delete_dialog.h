@@ -10,14 +10,14 @@
 
 #include "app_state.h"
 #include "company_tree.h"
+#include "company_tree_model.h"
 #include "delete_companies.h"
 #include "statement_writes.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace qv {
 
@@ -44,7 +44,7 @@ class DeleteDialog : public QDialog {
 
   bool DelCurCom() const { return DelCurCom_; }
   const std::vector<DeleteEntry>& selection() const { return entries_; }
-  QTreeWidget* tree() const { return MyTree_; }
+  QTreeView* tree() const { return MyTree_; }
   QListWidget* SelList() const { return SelList_; }
   QLabel* deleting_label() const { return deleting_; }
   QPushButton* undo_button() const { return cmdUndo_; }
@@ -55,14 +55,14 @@ class DeleteDialog : public QDialog {
 
   AppState& state_;
   ReplaceTables replace_tables_;
-  std::vector<CompanyTreeNode> nodes_;
+  CompanyTreeModel nodes_;
   std::vector<DeleteEntry> entries_;
   int SelectedListIndex_ = -1;
   bool DelCurCom_ = false;
   int32_t open_ccode_ = 0;
   int32_t open_scode_ = 0;
 
-  QTreeWidget* MyTree_;
+  QTreeView* MyTree_;
   QListWidget* SelList_;
   QPushButton* cmdUndo_;
   QPushButton* cmdCancel_;

@@ -251,7 +251,7 @@ TEST_F(DeleteDialogTest, TheResetOnCloseRunsInTheReplaceHookOnlyWhenTheOpenCompa
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "form_helpers.h"
 #include "open_screen.h"
@@ -275,23 +275,27 @@ TEST_F(DeleteDialogTest, OpensAtItsDesignAndShowsEveryNameWhole) {
   EXPECT_LE(d.frameGeometry().width(), 1024);
   EXPECT_LE(d.frameGeometry().height(), 768);
 
-  QTreeWidget* tree = d.tree();
+  QTreeView* tree = d.tree();
   tree->expandAll();
   QApplication::processEvents();
   const QFontMetrics fm(tree->font());
-  for (QTreeWidgetItem* item : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive)) {
-    const QRect r = tree->visualItemRect(item);
-    EXPECT_GE(tree->header()->sectionSize(0), r.left() + tree->horizontalScrollBar()->value() +
-                                                  fm.horizontalAdvance(item->text(0)))
-        << item->text(0).toStdString();
-    if (item->text(0).toStdString() == longest) {
-      EXPECT_LE(r.left() + fm.horizontalAdvance(item->text(0)), tree->viewport()->width());
+  const QAbstractItemModel& model = *tree->model();
+  const QModelIndexList items =
+      model.match(model.index(0, 0), Qt::DisplayRole, "*", -1, Qt::MatchWildcard | Qt::MatchRecursive);
+  for (const QModelIndex& item : items) {
+    const QString text = item.data().toString();
+    const QRect r = tree->visualRect(item);
+    EXPECT_GE(tree->header()->sectionSize(0),
+              r.left() + tree->horizontalScrollBar()->value() + fm.horizontalAdvance(text))
+        << text.toStdString();
+    if (text.toStdString() == longest) {
+      EXPECT_LE(r.left() + fm.horizontalAdvance(text), tree->viewport()->width());
     }
   }
   EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);  // the 120-character name scrolls into view
 
-  for (QTreeWidgetItem* item : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
-    d.Select_Companies_For_Deletion(static_cast<int16_t>(item->data(0, OpenFilesScreen::kIndexRole).toInt()));
+  for (const QModelIndex& item : items)
+    d.Select_Companies_For_Deletion(static_cast<int16_t>(item.data(OpenFilesScreen::kIndexRole).toInt()));
   QApplication::processEvents();
   QListWidget* list = d.SelList();
   EXPECT_EQ(list->textElideMode(), Qt::ElideNone);

@@ -1,6 +1,5 @@
 #include "open_screen.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,8 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <string_view>
 #include <utility>
@@ -33,28 +31,21 @@ QLabel* detail_label(QWidget* parent, const char* name) {
 
 }  // namespace
 
-QIcon Company_Tree_Image(const char* name) {
-  return QApplication::style()->standardIcon(std::string_view(name) == "QVOpen" ? QStyle::SP_DirOpenIcon
-                                                                                : QStyle::SP_DirClosedIcon);
-}
-
 OpenFilesScreen::OpenFilesScreen(AppState& state, MainWindowView& view, std::shared_ptr<OpenFileWindow> window,
                                  std::function<void()> database_dialog, QWidget* parent)
     : QWidget(parent),
       state_(state),
       view_(view),
       window_(std::move(window)),
-      database_dialog_(std::move(database_dialog)),
-      closed_image_(Company_Tree_Image("QVClose")),
-      open_image_(Company_Tree_Image("QVOpen")) {
+      database_dialog_(std::move(database_dialog)) {
   setWindowTitle("Open Files");
   auto* outer = new QHBoxLayout(this);
 
   auto* left = new QVBoxLayout();
   left->addWidget(new QLabel("Companies/Subsidiaries", this));
-  MyTree_ = new QTreeWidget(this);
+  MyTree_ = new QTreeView(this);
   MyTree_->setObjectName("MyTree");
-  MyTree_->setHeaderHidden(true);
+  Follow_Expansion(*MyTree_, nodes_);
   Show_Whole_Names(*MyTree_);
   left->addWidget(MyTree_, 1);
   CurrDBase_ = new QLabel(this);
@@ -99,14 +90,12 @@ OpenFilesScreen::OpenFilesScreen(AppState& state, MainWindowView& view, std::sha
   outer->addLayout(right, 1);
 
   auto boundary = [](auto step) { return [step] { Run_At_Command_Boundary(step); }; };
-  connect(MyTree_, &QTreeWidget::itemClicked, this,
-          [this, boundary](QTreeWidgetItem* item) { boundary([this, item] { MyTree_NodeClick(index_of(item)); })(); });
-  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this, boundary](QTreeWidgetItem* item) {
-    boundary([this, item] { MyTree_DblClick(index_of(item)); })();
+  connect(MyTree_, &QTreeView::clicked, this, [this, boundary](const QModelIndex& item) {
+    boundary([this, item] { MyTree_NodeClick(CompanyTreeModel::number_of(item)); })();
   });
-  connect(MyTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { set_image(item, "QVOpen"); });
-  connect(MyTree_, &QTreeWidget::itemCollapsed, this,
-          [this](QTreeWidgetItem* item) { set_image(item, "QVClose"); });
+  connect(MyTree_, &QTreeView::doubleClicked, this, [this, boundary](const QModelIndex& item) {
+    boundary([this, item] { MyTree_DblClick(CompanyTreeModel::number_of(item)); })();
+  });
   connect(cmdOpen_, &QPushButton::clicked, this, boundary([this] { cmdOpen_Click(); }));
   connect(cmdCancel_, &QPushButton::clicked, this, boundary([this] { cmdCancel_Click(); }));
   connect(cmdDBase_, &QPushButton::clicked, this, boundary([this] { cmdDBase_Click(); }));
@@ -142,37 +131,11 @@ void OpenFilesScreen::Form_Activate() {
 
 void OpenFilesScreen::Display_Company_List() {
   CurrDBase_->setText(QString::fromStdString(state_.company.CurrDB));
-  MyTree_->clear();
-  items_.clear();
-  nodes_ = Build_Company_Tree(state_);
-  for (size_t i = 0; i < nodes_.size(); ++i) {
-    const CompanyTreeNode& n = nodes_[i];
-    QTreeWidgetItem* item = n.parent == 0 ? new QTreeWidgetItem(MyTree_)
-                                          : new QTreeWidgetItem(items_[static_cast<size_t>(n.parent - 1)]);
-    item->setText(0, QString::fromStdString(n.text));
-    item->setData(0, kIndexRole, static_cast<int>(i + 1));
-    item->setData(0, kKeyRole, QString::fromStdString(n.key));
-    item->setData(0, kCCodeRole, n.ccode);
-    item->setData(0, kSCodeRole, n.scode);
-    set_image(item, "QVClose");
-    items_.push_back(item);
-  }
-  if (!items_.empty()) items_.front()->setExpanded(true);
+  nodes_.set_nodes(Build_Company_Tree(state_));
+  if (nodes_.node_count() > 0) MyTree_->expand(nodes_.index_of(1));
 }
 
-void OpenFilesScreen::set_image(QTreeWidgetItem* item, const char* name) const {
-  item->setIcon(0, std::string_view(name) == "QVOpen" ? open_image_ : closed_image_);
-  item->setData(0, kImageRole, QString::fromLatin1(name));
-}
-
-QTreeWidgetItem* OpenFilesScreen::node(int index) const {
-  if (index < 1 || index > static_cast<int>(items_.size())) return nullptr;
-  return items_[static_cast<size_t>(index - 1)];
-}
-
-int OpenFilesScreen::index_of(const QTreeWidgetItem* item) const {
-  return item ? item->data(0, kIndexRole).toInt() : 0;
-}
+QModelIndex OpenFilesScreen::node(int index) const { return nodes_.index_of(index); }
 
 void OpenFilesScreen::Display_Details(const std::string& ComName, const std::string& SubName) {
   CompanyState& c = state_.company;
@@ -203,7 +166,7 @@ void OpenFilesScreen::MyTree_NodeClick(int index) {
   SelectedNodeIndex_ = index;
   if (index < 2) return;
   std::string com, sub;
-  Select_Company_To_Open(nodes_, index, com, sub);
+  Select_Company_To_Open(nodes_.nodes(), index, com, sub);
   if (!com.empty()) Display_Details(com, sub);
 }
 
@@ -212,7 +175,7 @@ void OpenFilesScreen::cmdOpen_Click() {
     message_box("Select a case to open.", MsgButtons::Ok, MsgIcon::None, "Quarvex");
     return;
   }
-  const int current = index_of(MyTree_->currentItem());
+  const int current = CompanyTreeModel::number_of(MyTree_->currentIndex());
   open_node(current != 0 ? current : SelectedNodeIndex_);
 }
 
@@ -232,7 +195,7 @@ void OpenFilesScreen::open_node(int index) {
     SelectedNodeIndex_ = index;
     if (index > 1) {
       std::string com, sub;
-      Select_Company_To_Open(nodes_, index, com, sub);
+      Select_Company_To_Open(nodes_.nodes(), index, com, sub);
       if (!com.empty()) {
         lblCom_->setText(QString::fromStdString(com));
         lblSub_->setText(QString::fromStdString(sub));

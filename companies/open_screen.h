@@ -5,7 +5,7 @@
 // tree; opening a node runs the open of open_company.h and then the expense
 // check.
 
-#include <QIcon>
+#include <QModelIndex>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,13 +15,13 @@
 #include "app_state.h"
 #include "child_screen.h"
 #include "company_tree.h"
+#include "company_tree_model.h"
 #include "main_window_view.h"
 #include "open_company.h"
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace qv {
 
@@ -29,11 +29,11 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
   Q_OBJECT
  public:
   // Item data of the tree's nodes.
-  static constexpr int kIndexRole = Qt::UserRole;      // node index, 1 for the root
-  static constexpr int kKeyRole = Qt::UserRole + 1;    // "R", "Com<n>", "Sub<n>"
-  static constexpr int kCCodeRole = Qt::UserRole + 2;  // company code, 0 for the root
-  static constexpr int kSCodeRole = Qt::UserRole + 3;  // subsidiary code, 0 but for subsidiaries
-  static constexpr int kImageRole = Qt::UserRole + 4;  // "QVClose" or "QVOpen"
+  static constexpr int kIndexRole = CompanyTreeModel::kIndexRole;  // node index, 1 for the root
+  static constexpr int kKeyRole = CompanyTreeModel::kKeyRole;      // "R", "Com<n>", "Sub<n>"
+  static constexpr int kCCodeRole = CompanyTreeModel::kCCodeRole;  // company code, 0 for the root
+  static constexpr int kSCodeRole = CompanyTreeModel::kSCodeRole;  // subsidiary code, 0 but for subsidiaries
+  static constexpr int kImageRole = CompanyTreeModel::kImageRole;  // "QVClose" or "QVOpen"
 
   // `database_dialog` shows the working-database dialog (frmDBase) modally.
   OpenFilesScreen(AppState& state, MainWindowView& view, std::shared_ptr<OpenFileWindow> window,
@@ -62,9 +62,9 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
   void cmdDBase_Click();
 
   int SelectedNodeIndex() const { return SelectedNodeIndex_; }
-  QTreeWidget* tree() const { return MyTree_; }
-  // The tree item of node `index`, nullptr outside the tree.
-  QTreeWidgetItem* node(int index) const;
+  QTreeView* tree() const { return MyTree_; }
+  // The place of node `index` in the tree, invalid outside it.
+  QModelIndex node(int index) const;
   QLabel* lblCom() const { return lblCom_; }
   QLabel* lblSub() const { return lblSub_; }
   QLabel* lblLastYear() const { return lblLastYear_; }
@@ -77,23 +77,16 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
 
  private:
   void open_node(int index);
-  int index_of(const QTreeWidgetItem* item) const;
-  // Shows the image of that name on the node.
-  void set_image(QTreeWidgetItem* item, const char* name) const;
 
   AppState& state_;
   MainWindowView& view_;
   std::shared_ptr<OpenFileWindow> window_;
   std::function<void()> database_dialog_;
-  std::vector<CompanyTreeNode> nodes_;
-  std::vector<QTreeWidgetItem*> items_;
+  CompanyTreeModel nodes_;
   int SelectedNodeIndex_ = 0;
-  // The node images, loaded once.
-  QIcon closed_image_;
-  QIcon open_image_;
   bool activation_connected_ = false;
 
-  QTreeWidget* MyTree_;
+  QTreeView* MyTree_;
   QLabel* CurrDBase_;
   QLabel* lblCom_;
   QLabel* lblSub_;
@@ -104,8 +97,5 @@ class OpenFilesScreen : public QWidget, public ChildScreen {
   QPushButton* cmdCancel_;
   QPushButton* cmdDBase_;
 };
-
-// The image of a tree node by its name ("QVOpen", "QVClose").
-QIcon Company_Tree_Image(const char* name);
 
 }  // namespace qv

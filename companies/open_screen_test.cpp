@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "core_test_support.h"
 #include "database.h"
@@ -91,18 +91,18 @@ TEST_F(OpenScreenTest, TreeHoldsKeysCodesAndImagesAndActivationClearsTheFlags) {
   for (const Node& n : {Node{1, "work.mdb", "R", 0, 0}, Node{2, "Alpha", "Com1", 2, 0}, Node{3, "Asub", "Sub1", 2, 2},
                         Node{4, "Bsub", "Sub2", 2, 1}, Node{5, "O'Neil", "Com2", 3, 0}, Node{6, "Zulu", "Com3", 1, 0},
                         Node{7, "Zsub", "Sub3", 1, 3}}) {
-    QTreeWidgetItem* item = s->node(n.index);
-    ASSERT_NE(item, nullptr) << n.index;
-    EXPECT_EQ(item->text(0), n.text);
-    EXPECT_EQ(item->data(0, OpenFilesScreen::kKeyRole).toString(), n.key);
-    EXPECT_EQ(item->data(0, OpenFilesScreen::kCCodeRole).toInt(), n.ccode);
-    EXPECT_EQ(item->data(0, OpenFilesScreen::kSCodeRole).toInt(), n.scode);
+    const QModelIndex item = s->node(n.index);
+    ASSERT_TRUE(item.isValid()) << n.index;
+    EXPECT_EQ(item.data().toString(), n.text);
+    EXPECT_EQ(item.data(OpenFilesScreen::kKeyRole).toString(), n.key);
+    EXPECT_EQ(item.data(OpenFilesScreen::kCCodeRole).toInt(), n.ccode);
+    EXPECT_EQ(item.data(OpenFilesScreen::kSCodeRole).toInt(), n.scode);
   }
-  EXPECT_EQ(s->node(8), nullptr);  // the US company is not listed
-  EXPECT_EQ(s->node(1)->data(0, OpenFilesScreen::kImageRole).toString(), "QVOpen");
-  EXPECT_EQ(s->node(2)->data(0, OpenFilesScreen::kImageRole).toString(), "QVClose");
-  s->node(2)->setExpanded(true);
-  EXPECT_EQ(s->node(2)->data(0, OpenFilesScreen::kImageRole).toString(), "QVOpen");
+  EXPECT_FALSE(s->node(8).isValid());  // the US company is not listed
+  EXPECT_EQ(s->node(1).data(OpenFilesScreen::kImageRole).toString(), "QVOpen");
+  EXPECT_EQ(s->node(2).data(OpenFilesScreen::kImageRole).toString(), "QVClose");
+  s->tree()->expand(s->node(2));
+  EXPECT_EQ(s->node(2).data(OpenFilesScreen::kImageRole).toString(), "QVOpen");
 
   // A click on a subsidiary shows its parent, itself and its stored periods.
   s->MyTree_NodeClick(3);
@@ -114,7 +114,7 @@ TEST_F(OpenScreenTest, TreeHoldsKeysCodesAndImagesAndActivationClearsTheFlags) {
   add_company(5, "Beta", "AUS");
   s->cmdDBase_Click();
   EXPECT_EQ(database_dialogs_, 1);
-  EXPECT_EQ(s->node(5)->text(0), "Beta");
+  EXPECT_EQ(s->node(5).data().toString(), "Beta");
 }
 
 // More nodes than a 16-bit number counts: a click on the last company and
@@ -132,7 +132,7 @@ TEST_F(OpenScreenTest, AClickPastThirtyTwoThousandNodesShowsTheCompany) {
   }
   add_sub(kOpenTreeCompanies, 1, "Last Part");
   auto s = screen();
-  ASSERT_NE(s->node(kOpenTreeCompanies + 2), nullptr);
+  ASSERT_TRUE(s->node(kOpenTreeCompanies + 2).isValid());
   struct Click {
     int index;
     const char* company;
@@ -142,7 +142,7 @@ TEST_F(OpenScreenTest, AClickPastThirtyTwoThousandNodesShowsTheCompany) {
                          Click{kOpenTreeCompanies + 2, "Co 33000", "Last Part"}}) {
     SCOPED_TRACE(c.index);
     s->lblCom()->clear();
-    emit s->tree()->itemClicked(s->node(c.index), 0);
+    emit s->tree()->clicked(s->node(c.index));
     EXPECT_EQ(s->SelectedNodeIndex(), c.index);
     EXPECT_EQ(s->lblCom()->text(), c.company);
     EXPECT_EQ(s->lblSub()->text(), c.subsidiary);

@@ -1,7 +1,5 @@
 #include "consolidation_screen.h"
 
-#include <algorithm>
-#include <string_view>
 #include <QCloseEvent>
 #include <QFont>
 #include <QLabel>
@@ -9,16 +7,18 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
+#include <string_view>
 
 #include "busy_cursor.h"
 #include "capital_consolidation.h"
 #include "company_tables.h"
+#include "company_tree.h"
+#include "consolidation_driver.h"
 #include "database_file_name.h"
 #include "error_messages.h"
-#include "consolidation_driver.h"
 #include "name_lists.h"
-#include "open_screen.h"
 #include "prompter.h"
 #include "refusal.h"
 
@@ -31,8 +31,6 @@ constexpr const char* kFullList = "Not added: at most four companies are consoli
 // Design places are in twips; 15 twips to a pixel.
 QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 QFont bold_font() {
   QFont f("Arial");
   f.setPointSizeF(8.25);
@@ -43,12 +41,7 @@ QFont bold_font() {
 }  // namespace
 
 ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, Hooks hooks, QWidget* parent)
-    : QWidget(parent),
-      state_(state),
-      view_(view),
-      hooks_(std::move(hooks)),
-      closed_image_(Company_Tree_Image("QVClose")),
-      open_image_(Company_Tree_Image("QVOpen")) {
+    : QWidget(parent), state_(state), view_(view), hooks_(std::move(hooks)) {
   setWindowTitle("Consolidation");
   QFont font("Arial");
   font.setPointSizeF(8.25);
@@ -71,9 +64,9 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   listings->move(75 / 15, 915 / 15);
   listings->adjustSize();
 
-  MyTree_ = new QTreeWidget(this);
+  MyTree_ = new QTreeView(this);
   MyTree_->setObjectName("MyTree");
-  MyTree_->setHeaderHidden(true);
+  Follow_Expansion(*MyTree_, nodes_);
   MyTree_->setExpandsOnDoubleClick(false);
   Show_Whole_Names(*MyTree_);
   MyTree_->setGeometry(twips(75, 1200, 3840, 3465));
@@ -121,11 +114,8 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   connect(cmdUndo_, &QPushButton::clicked, this, [this] { undo_clicked(); });
   connect(cmdConsol_, &QPushButton::clicked, this, [this] { consolidate_clicked(); });
   connect(cmdClose_, &QPushButton::clicked, this, [this] { close_clicked(); });
-  connect(MyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { item_clicked(item); });
-  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this,
-          [this](QTreeWidgetItem* item, int) { item_double_clicked(item); });
-  connect(MyTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { set_image(item, "QVOpen"); });
-  connect(MyTree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { set_image(item, "QVClose"); });
+  connect(MyTree_, &QTreeView::clicked, this, [this](const QModelIndex& item) { item_clicked(item); });
+  connect(MyTree_, &QTreeView::doubleClicked, this, [this](const QModelIndex& item) { item_double_clicked(item); });
 
   // The load.
   state_.company.CurrScreenType = ScreenCode::Consol;
@@ -136,18 +126,7 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   Display_Company_List();
 }
 
-void ConsolidationScreen::set_image(QTreeWidgetItem* item, const char* name) {
-  item->setData(0, kImageRole, QString(name));
-  item->setIcon(0, std::string_view(name) == "QVOpen" ? open_image_ : closed_image_);
-}
-
 void ConsolidationScreen::Display_Company_List() {
-  MyTree_->clear();
-  // Every node takes a folder image made once, as the Delete dialog's do,
-  // and the nodes join the tree in one step once they are all made.
-  auto* root = new QTreeWidgetItem(QStringList(qs(Database_File_Name(state_.company.CurrDB))));
-  root->setData(0, kKeyRole, QString("R"));
-  set_image(root, "QVClose");
   std::vector<CompanyTreeCompany> companies;
   try {
     Read_Company_Tree(state_.company.CurrDB, state_.company.CurrCountry, TreeSubsidiaries::All, companies);
@@ -157,30 +136,8 @@ void ConsolidationScreen::Display_Company_List() {
                     Error_Cause_Text(e),
                 MsgButtons::Ok, MsgIcon::Exclamation, "Consolidation");
   }
-  QList<QTreeWidgetItem*> nodes;
-  nodes.reserve(static_cast<qsizetype>(companies.size()));
-  int n = 0;
-  int sub_key = 0;
-  for (const CompanyTreeCompany& c : companies) {
-    ++n;
-    auto* node = new QTreeWidgetItem(QStringList(qs(c.CName)));
-    node->setData(0, kKeyRole, QString("Com%1").arg(n));
-    node->setData(0, kCodeRole, c.CCode);
-    set_image(node, "QVClose");
-    QList<QTreeWidgetItem*> subs;
-    for (const CompanyTreeSubsidiary& s : c.subsidiaries) {
-      auto* sub = new QTreeWidgetItem(QStringList(qs(s.SName)));
-      sub->setData(0, kKeyRole, QString("Sub%1").arg(++sub_key));
-      sub->setData(0, kCodeRole, s.SCode);
-      set_image(sub, "QVClose");
-      subs.push_back(sub);
-    }
-    node->addChildren(subs);
-    nodes.push_back(node);
-  }
-  root->addChildren(nodes);
-  MyTree_->addTopLevelItem(root);
-  root->setExpanded(true);
+  nodes_.set_nodes(Company_Tree_Nodes(Database_File_Name(state_.company.CurrDB), companies));
+  MyTree_->expand(nodes_.index_of(1));
 }
 
 void ConsolidationScreen::Enable_Disable_Cmds() {
@@ -201,31 +158,31 @@ void ConsolidationScreen::add_to_selection(const QString& name) {
 }
 
 void ConsolidationScreen::transfer_clicked() {
-  QTreeWidgetItem* item = MyTree_->currentItem();
-  if (item == nullptr) return;
+  const QModelIndex item = MyTree_->currentIndex();
+  if (!item.isValid()) return;
   if (NumSelComp_ >= kMaxNames) {
     Refuse_Entry(nullptr, kFullList);
     return;
   }
-  add_to_selection(item->text(0));
+  add_to_selection(item.data().toString());
   Enable_Disable_Cmds();
 }
 
-void ConsolidationScreen::item_double_clicked(QTreeWidgetItem* item) {
-  if (item == nullptr || item->parent() == nullptr) return;
+void ConsolidationScreen::item_double_clicked(const QModelIndex& item) {
+  if (!item.isValid() || !item.parent().isValid()) return;
   if (NumSelComp_ >= kMaxNames) {
     Refuse_Entry(nullptr, kFullList);
     return;
   }
-  add_to_selection(item->text(0));
+  add_to_selection(item.data().toString());
 }
 
-void ConsolidationScreen::item_clicked(QTreeWidgetItem* item) {
-  if (item == nullptr || item->parent() == nullptr) return;
-  if (item->isExpanded())
-    item->setExpanded(false);
-  else if (item->childCount() > 0)
-    item->setExpanded(true);
+void ConsolidationScreen::item_clicked(const QModelIndex& item) {
+  if (!item.isValid() || !item.parent().isValid()) return;
+  if (MyTree_->isExpanded(item))
+    MyTree_->collapse(item);
+  else if (nodes_.hasChildren(item))
+    MyTree_->expand(item);
 }
 
 void ConsolidationScreen::undo_clicked() {

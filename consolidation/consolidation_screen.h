@@ -11,7 +11,7 @@
 // Display_Company_List while this screen is current and the open company was
 // not deleted.
 
-#include <QIcon>
+#include <QModelIndex>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "app_state.h"
+#include "company_tree_model.h"
 #include "main_window_view.h"
 #include "statement_writes.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace qv {
 
@@ -64,9 +64,9 @@ class ConsolidationScreen : public QWidget {
   };
 
   // Item data of the tree's nodes.
-  static constexpr int kCodeRole = Qt::UserRole;         // CCode of a company, SCode of a subsidiary
-  static constexpr int kImageRole = Qt::UserRole + 1;    // "QVClose" or "QVOpen"
-  static constexpr int kKeyRole = Qt::UserRole + 2;      // "R", "Com<n>", "Sub<n>"
+  static constexpr int kCodeRole = CompanyTreeModel::kCodeRole;    // CCode of a company, SCode of a subsidiary
+  static constexpr int kImageRole = CompanyTreeModel::kImageRole;  // "QVClose" or "QVOpen"
+  static constexpr int kKeyRole = CompanyTreeModel::kKeyRole;      // "R", "Com<n>", "Sub<n>"
 
   ConsolidationScreen(AppState& state, MainWindowView& view, Hooks hooks, QWidget* parent = nullptr);
 
@@ -80,7 +80,7 @@ class ConsolidationScreen : public QWidget {
   int16_t NumSelComp() const { return NumSelComp_; }
   std::vector<std::string> selection() const;
 
-  QTreeWidget* tree() const { return MyTree_; }
+  QTreeView* tree() const { return MyTree_; }
   QListWidget* selection_list() const { return lstSelComp_; }
   QPushButton* transfer_button() const { return cmdTrans_; }
   QPushButton* undo_button() const { return cmdUndo_; }
@@ -103,21 +103,18 @@ class ConsolidationScreen : public QWidget {
   void undo_clicked();
   void consolidate_clicked();
   void close_clicked();
-  void item_clicked(QTreeWidgetItem* item);
-  void item_double_clicked(QTreeWidgetItem* item);
-  void set_image(QTreeWidgetItem* item, const char* image);
+  void item_clicked(const QModelIndex& item);
+  void item_double_clicked(const QModelIndex& item);
 
   AppState& state_;
   MainWindowView& view_;
   Hooks hooks_;
-  // The folder images of the nodes, made once for every node.
-  QIcon closed_image_;
-  QIcon open_image_;
+  CompanyTreeModel nodes_;
   int16_t NumSelComp_ = 0;
   bool result_in_tables_ = false;
   bool unloaded_ = false;
 
-  QTreeWidget* MyTree_;
+  QTreeView* MyTree_;
   QListWidget* lstSelComp_;
   QPushButton* cmdTrans_;
   QPushButton* cmdUndo_;

@@ -7,9 +7,10 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
+#include "analyst_input.h"
 #include "consolidation_screen.h"
 #include "consolidation_test_support.h"
 
@@ -27,13 +28,10 @@ class ConsolidationScreenTest : public ConsolidationTest {
     return std::make_unique<ConsolidationScreen>(state(), view_, hooks);
   }
 
-  QTreeWidgetItem* node(ConsolidationScreen& s, const QString& text) {
-    const auto found = s.tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.front();
-  }
+  QModelIndex node(ConsolidationScreen& s, const QString& text) { return testing::Find_Entry(*s.tree(), text); }
 
   void pick(ConsolidationScreen& s, const QString& text) {
-    s.tree()->setCurrentItem(node(s, text));
+    s.tree()->setCurrentIndex(node(s, text));
     s.transfer_button()->click();
   }
 
@@ -54,31 +52,33 @@ TEST_F(ConsolidationScreenTest, TreeShowsCompaniesOfTheCountryWithTheirSubsidiar
 
   auto screen = open_screen();
   EXPECT_EQ(company().CurrScreenType, ScreenCode::Consol);
-  QTreeWidgetItem* root = screen->tree()->topLevelItem(0);
-  ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->text(0), "work.mdb");
-  EXPECT_EQ(root->data(0, ConsolidationScreen::kKeyRole).toString(), "R");
-  EXPECT_TRUE(root->isExpanded());
-  EXPECT_EQ(root->data(0, ConsolidationScreen::kImageRole).toString(), "QVOpen");
-  ASSERT_EQ(root->childCount(), 2);
-  EXPECT_EQ(root->child(0)->text(0), "Alpha");
-  EXPECT_EQ(root->child(0)->data(0, ConsolidationScreen::kKeyRole).toString(), "Com1");
-  EXPECT_EQ(root->child(0)->data(0, ConsolidationScreen::kCodeRole).toInt(), a);
-  EXPECT_EQ(root->child(1)->text(0), "Beta");
-  ASSERT_EQ(root->child(1)->childCount(), 2);
-  EXPECT_EQ(root->child(1)->child(0)->text(0), "Bsub");
-  EXPECT_EQ(root->child(1)->child(1)->text(0), "Zed");
+  QTreeView& tree = *screen->tree();
+  const QAbstractItemModel& model = *tree.model();
+  const QModelIndex root = model.index(0, 0);
+  ASSERT_TRUE(root.isValid());
+  EXPECT_EQ(root.data().toString(), "work.mdb");
+  EXPECT_EQ(root.data(ConsolidationScreen::kKeyRole).toString(), "R");
+  EXPECT_TRUE(tree.isExpanded(root));
+  EXPECT_EQ(root.data(ConsolidationScreen::kImageRole).toString(), "QVOpen");
+  ASSERT_EQ(model.rowCount(root), 2);
+  EXPECT_EQ(model.index(0, 0, root).data().toString(), "Alpha");
+  EXPECT_EQ(model.index(0, 0, root).data(ConsolidationScreen::kKeyRole).toString(), "Com1");
+  EXPECT_EQ(model.index(0, 0, root).data(ConsolidationScreen::kCodeRole).toInt(), a);
+  const QModelIndex beta = model.index(1, 0, root);
+  EXPECT_EQ(beta.data().toString(), "Beta");
+  ASSERT_EQ(model.rowCount(beta), 2);
+  EXPECT_EQ(model.index(0, 0, beta).data().toString(), "Bsub");
+  EXPECT_EQ(model.index(1, 0, beta).data().toString(), "Zed");
 
-  QTreeWidgetItem* beta = root->child(1);
-  EXPECT_EQ(beta->data(0, ConsolidationScreen::kImageRole).toString(), "QVClose");
-  emit screen->tree()->itemClicked(beta, 0);
-  EXPECT_TRUE(beta->isExpanded());
-  EXPECT_EQ(beta->data(0, ConsolidationScreen::kImageRole).toString(), "QVOpen");
-  emit screen->tree()->itemClicked(beta, 0);
-  EXPECT_FALSE(beta->isExpanded());
-  EXPECT_EQ(beta->data(0, ConsolidationScreen::kImageRole).toString(), "QVClose");
-  emit screen->tree()->itemClicked(root, 0);
-  EXPECT_TRUE(root->isExpanded()) << "a click on the root changes nothing";
+  EXPECT_EQ(beta.data(ConsolidationScreen::kImageRole).toString(), "QVClose");
+  emit tree.clicked(beta);
+  EXPECT_TRUE(tree.isExpanded(beta));
+  EXPECT_EQ(beta.data(ConsolidationScreen::kImageRole).toString(), "QVOpen");
+  emit tree.clicked(beta);
+  EXPECT_FALSE(tree.isExpanded(beta));
+  EXPECT_EQ(beta.data(ConsolidationScreen::kImageRole).toString(), "QVClose");
+  emit tree.clicked(root);
+  EXPECT_TRUE(tree.isExpanded(root)) << "a click on the root changes nothing";
 }
 
 // The tree and the list of chosen names show a long name whole, scrolling
@@ -91,11 +91,11 @@ TEST_F(ConsolidationScreenTest, TreeAndChosenListShowLongNamesWhole) {
   add_company("Alpha", {.periods = 1});
   // (Not shown: this program's application object outlives its tests.)
   auto screen = open_screen();
-  QTreeWidget& tree = *screen->tree();
+  QTreeView& tree = *screen->tree();
   EXPECT_EQ(tree.textElideMode(), Qt::ElideNone);
   EXPECT_EQ(tree.header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
   EXPECT_EQ(tree.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-  ASSERT_NE(node(*screen, longest), nullptr);
+  ASSERT_TRUE(node(*screen, longest).isValid());
   pick(*screen, longest);
   QListWidget& chosen = *screen->selection_list();
   EXPECT_EQ(chosen.item(0)->text(), longest);
@@ -125,7 +125,7 @@ TEST_F(ConsolidationScreenTest, ButtonsFollowTheNumberOfNames) {
     EXPECT_EQ(screen->consolidate_button()->isEnabled(), by_count[count].consolidate);
   }
   pick(*screen, "A");
-  emit screen->tree()->itemDoubleClicked(node(*screen, "B"), 0);
+  emit screen->tree()->doubleClicked(node(*screen, "B"));
   EXPECT_EQ(screen->NumSelComp(), 4) << "a fifth name is refused";
   EXPECT_EQ(screen->selection_list()->count(), 4);
   EXPECT_EQ(prompter_.beeps, 2);
@@ -143,10 +143,10 @@ TEST_F(ConsolidationScreenTest, DoubleClickAddsWithoutUpdatingButtons) {
   add_company("A", {.periods = 1});
   add_company("B", {.periods = 1});
   auto screen = open_screen();
-  emit screen->tree()->itemDoubleClicked(screen->tree()->topLevelItem(0), 0);
+  emit screen->tree()->doubleClicked(screen->tree()->model()->index(0, 0));
   EXPECT_EQ(screen->NumSelComp(), 0) << "not the root";
-  emit screen->tree()->itemDoubleClicked(node(*screen, "A"), 0);
-  emit screen->tree()->itemDoubleClicked(node(*screen, "B"), 0);
+  emit screen->tree()->doubleClicked(node(*screen, "A"));
+  emit screen->tree()->doubleClicked(node(*screen, "B"));
   EXPECT_EQ(screen->NumSelComp(), 2);
   EXPECT_FALSE(screen->consolidate_button()->isEnabled());
 }

@@ -4,7 +4,7 @@
 #include "aus_rows.h"
 #include "cell.h"
 #include "int16.h"
-#include "number_format.h"
+#include "operating_profit_after_tax.h"
 #include "passing_total.h"
 
 namespace qv {
@@ -12,8 +12,8 @@ namespace qv {
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
   namespace apl = aus::pl;
   AUPLTotals t;
-  t.OpProfAT =
-      Named_Line(Statement::ProfitLoss, "Op.Profit AT", apl::OpProfAT_B, [&] { return sub32(a.OpProf, a.IncTax); });
+  t.OpProfAT = Named_Line(Statement::ProfitLoss, "Op.Profit AT", apl::OpProfAT_B,
+                          [&] { return Operating_Profit_After_Tax(a.OpProf, a.IncTax); });
   t.OpExtProfAT = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::OpProfAT_A,
                              [&] { return add32(t.OpProfAT, a.NetExtItems); });
   t.NetProfAT = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::Net_Prof,
@@ -23,8 +23,7 @@ AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
 
 void Set_Operating_Profit_After_Tax(Table& pl, int16_t periods) {
   for (int p = 1; p <= periods; ++p)
-    store_figure(pl(aus::pl::OpProfAT_B, p),
-                 Cell(cell_leading_number(pl(aus::pl::Prof_BTax, p)) - cell_leading_number(pl(aus::pl::Tax, p))));
+    store_figure(pl(aus::pl::OpProfAT_B, p), Cell(Operating_Profit_After_Tax_Shown(pl, p)));
 }
 
 int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }

@@ -20,7 +20,7 @@ struct AUPLAmounts {
 };
 
 struct AUPLTotals {
-  int32_t OpProfAT = 0;     // operating profit - income tax
+  int32_t OpProfAT = 0;     // Operating_Profit_After_Tax (operating_profit_after_tax.h)
   int32_t OpExtProfAT = 0;  // + net extraordinary items
   int32_t NetProfAT = 0;    // - minority interest
 
@@ -30,9 +30,9 @@ struct AUPLTotals {
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a);
 
 // The P&L's (StatPLArr's) aus::pl::OpProfAT_B (operating profit after tax,
-// before the extraordinary items) of every period 1 to `periods` :=
-// aus::pl::Prof_BTax - aus::pl::Tax, each read as the number its text begins
-// with, in double precision (the P&L screen's load, through the document).
+// before the extraordinary items) of every period 1 to `periods`, as the
+// P&L screen shows it as it loads (Operating_Profit_After_Tax_Shown,
+// operating_profit_after_tax.h), through the document.
 void Set_Operating_Profit_After_Tax(Table& pl, int16_t periods);
 
 // An amount less its tax (the Australian extraordinary items after tax).

@@ -12,7 +12,7 @@
 #include "country_code.h"
 #include "number_format.h"
 #include "passing_total.h"
-#include "pl_column_rules.h"
+#include "profit_loss_rules.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "retained_profits.h"

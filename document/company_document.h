@@ -8,7 +8,7 @@
 // worked out (a schedule's result in its section), and tells the views which
 // items of which periods changed. For now it covers the balance sheet and the rules
 // section_rules.h names, and the profit and loss with the totals of its year
-// column (pl_column_rules.h), and the US changes in equity (put_cells).
+// column (profit_loss_rules.h), and the US changes in equity (put_cells).
 //
 // The commands that change the tables as a whole go through replace (or
 // report through replaced), which tells the views to read everything again:
@@ -31,6 +31,7 @@
 
 #include "app_state.h"
 #include "au_retained_carry.h"
+#include "changes_in_equity_rules.h"
 #include "cost_record.h"
 #include "period_months.h"
 #include "reconciliation_postings.h"
@@ -38,7 +39,6 @@
 #include "statement_table.h"
 #include "statement_writes.h"
 #include "table.h"
-#include "us_changes_in_equity.h"
 
 namespace qv {
 
@@ -232,7 +232,7 @@ class CompanyDocument : public QObject {
   // balance sheet mirrors into it and works out the balance-sheet sections
   // that count them, all or none; a refused total leaves every table as it
   // was. put_cells writes cells a rule of the statement worked out
-  // (us_changes_in_equity.h) as they are given, all or none. Either
+  // (changes_in_equity_rules.h) as they are given, all or none. Either
   // announces each statement's changed cells once.
   void put_cells(const StatementCells& cells);
 
@@ -331,7 +331,7 @@ class CompanyDocument : public QObject {
   // that changed.
   void write_carried(const std::vector<PeriodItemAmount>& carried);
   // What follows a P&L column about to take the worked lines (the US
-  // retained earnings, pl_column_rules.h), written: the cells.
+  // retained earnings, profit_loss_rules.h), written: the cells.
   StatementCells follow_up(int16_t period, const std::vector<ItemAmount>& worked);
   // Writes worked-out P&L lines of a period; an unchanged one keeps its cell
   // as loaded and is not announced.

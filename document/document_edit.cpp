@@ -6,7 +6,7 @@
 #include "company_document.h"
 #include "number_format.h"
 #include "passing_total.h"
-#include "pl_column_rules.h"
+#include "profit_loss_rules.h"
 
 namespace qv {
 

@@ -20,7 +20,7 @@
 #include <QPointer>
 
 #include "company_document.h"
-#include "pl_column_rules.h"
+#include "profit_loss_rules.h"
 #include "section_lines.h"
 #include "section_rules.h"
 
@@ -66,7 +66,7 @@ class DocumentEdit : public QObject, public OpenEdit {
   // period, and the edit stays as it was.
   std::vector<ItemAmount> work_out(Statement statement, SectionLines section, int16_t period);
   // The P&L column of the period by the document's rule (PL_Column_Totals,
-  // pl_column_rules.h) from the lines as the edit shows them, `moved` the
+  // profit_loss_rules.h) from the lines as the edit shows them, `moved` the
   // lines whose change sets it going; its lines kept as the edit's until it
   // ends. Nothing is written; a total beyond the 32-bit range raises 6
   // naming it and its period.

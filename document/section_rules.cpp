@@ -6,7 +6,7 @@
 #include "au_pl_totals.h"
 #include "aus_balance_sections.h"
 #include "aus_pl_sections.h"
-#include "balance_summary_totals.h"
+#include "balance_sheet_rules.h"
 #include "column_sums.h"
 #include "country_code.h"
 #include "int16.h"

@@ -143,7 +143,7 @@ const SectionRule* Rule_Of(Statement statement, SectionLines section, std::strin
 // the extraordinary items (aus::pl::OpProfAT_A) and the net profit, from the
 // operating profit, the income tax, the net extraordinary items and the
 // minority interest (au_pl_totals.h). The operating profit after tax before
-// the extraordinary items follows the display switch (pl_column_rules.h);
+// the extraordinary items follows the display switch (profit_loss_rules.h);
 // the retained profit is carried through the periods (au_retained_carry.h).
 std::vector<ItemAmount> AUS_PL_Statement_Totals(const AmountOfItem& amount);
 
@@ -189,7 +189,7 @@ std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount
 
 // US sales: the total := the ten lines added (Sum_Lines, column_sums.h).
 // The total's move of the cost-reconciliation record is the P&L column's
-// (pl_column_rules.h).
+// (profit_loss_rules.h).
 std::vector<ItemAmount> US_Sales_Totals(const AmountOfItem& amount);
 
 // US net cumulative effect of accounting changes := the income less the
@@ -237,7 +237,7 @@ std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount);
 
 // The US expenses summary: total expenses (manual) := the nine expense
 // groups in their order, by the rule the P&L rules list for its lines; the
-// P&L column takes it as the detailed expenses (pl_column_rules.h).
+// P&L column takes it as the detailed expenses (profit_loss_rules.h).
 
 // The Australian sales and other income: total other income := the other
 // income lines; total sales and other income := that + the sales
@@ -251,7 +251,7 @@ std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amoun
 
 // The US changes in equity (ChangeEqtyArr, us_equity_sections.h); their
 // follow-up over the periods and into the balance sheet is
-// us_changes_in_equity.h's.
+// changes_in_equity_rules.h's.
 
 // The additional paid-in capital at the end of the year := the balance at
 // the beginning less the adjustment for re-organisation.

@@ -29,7 +29,7 @@ inline constexpr SectionLine kOtherIncome[] = {
 // and minority interest typed; the sales, other income, net interest,
 // discontinued operations, extraordinary income and cumulative effect kept
 // by their schedules; the rest worked out with the column
-// (pl_column_rules.h). The expenses shown under the sales are the period's
+// (profit_loss_rules.h). The expenses shown under the sales are the period's
 // automatic expenses, no line of the table.
 // clang-format off
 inline constexpr SectionLine kStatement[] = {

@@ -1,5 +1,6 @@
 #include "capital_employed.h"
 
+#include "operating_profit_after_tax.h"
 #include "row_names.h"
 #include "step_column.h"
 #include "us_retained_earnings.h"
@@ -24,7 +25,8 @@ int32_t put_summed(StepColumn& c, std::initializer_list<RowAmount> rows) {
 // An empty Australian period: no operating profit after tax, no liabilities,
 // no net assets and no issued capital.
 bool empty_period_aus(const StepColumn& c) {
-  return sub32(c.P(ap::Prof_BTax), c.P(ap::Tax)) == 0 && c.S(ab::TL) == 0 && c.S(ab::TNA) == 0 && c.S(ab::Iss_Cap) == 0;
+  return Operating_Profit_After_Tax(c.P(ap::Prof_BTax), c.P(ap::Tax)) == 0 && c.S(ab::TL) == 0 && c.S(ab::TNA) == 0 &&
+         c.S(ab::Iss_Cap) == 0;
 }
 
 void Calc_VBABS_SE_AUS(StepColumn& c) {

@@ -31,31 +31,26 @@ namespace {
 constexpr int kSummaryCaptionWidth = 2940;
 constexpr int kSummaryInfoLeft = 3030;
 constexpr int kSummaryFirstColumnLeft = 3360;
-constexpr int kFirstGroupTop = 855, kGroupPitch = 375, kTotalsTop = 4335, kTotalsPitch = 375;
+constexpr int kTotalsTop = 4335, kTotalsPitch = 375;
 
 static_assert(frmExpense::kTC == frmExpense::kCOGS + static_cast<int>(std::size(us::pl::kExpenses)) - 1);
 
 std::vector<GridRow> expenses_summary_rows() {
-  const auto computed = CellKind::Computed;
-  const auto button = CaptionKind::Button;
-  std::vector<GridRow> r = {
-      {.name = "Year", .caption = "YEAR", .kind = CellKind::Heading, .top = 90},
-      {.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading, .top = 450},
-  };
-  // Each group's button opens its schedule; their total stands apart, bold.
-  int top = kFirstGroupTop;
-  for (const SectionLine& line : us::pl::kExpenses) {
-    if (line.kind == LineKind::WorkedOut) {
-      r.push_back({.name = line.name, .caption = line.caption, .kind = computed, .bold = true, .top = kTotalsTop});
-      continue;
-    }
-    r.push_back({.name = line.name, .caption = line.caption, .caption_kind = button, .kind = computed, .top = top});
-    top += kGroupPitch;
-  }
-  r.push_back({.name = "AutoCost", .caption = "less Automatic Costs ", .kind = computed, .bold = true,
-               .top = kTotalsTop + kTotalsPitch});
-  r.push_back({.name = "DiffCost", .caption = "Difference", .kind = computed, .top = kTotalsTop + 2 * kTotalsPitch});
-  return r;
+  // The section's lines below the year and the months: the groups 375 twips
+  // apart, their total apart. Each group's button opens its schedule and is
+  // not bold here; the total is.
+  constexpr int kTops[] = {90, 855, 1230, 1605, 1980, 2355, 2730, 3105, 3480, 3855, kTotalsTop};
+  auto rows = Period_Schedule_Grid_Rows(us::pl::kExpenses, false, "YEAR", kTops, 450);
+  for (GridRow& row : rows)
+    if (row.caption_kind == CaptionKind::Button) row.bold = false;
+  rows.push_back({.name = "AutoCost",
+                  .caption = "less Automatic Costs ",
+                  .kind = CellKind::Computed,
+                  .bold = true,
+                  .top = kTotalsTop + kTotalsPitch});
+  rows.push_back(
+      {.name = "DiffCost", .caption = "Difference", .kind = CellKind::Computed, .top = kTotalsTop + 2 * kTotalsPitch});
+  return rows;
 }
 
 int summary_row_of(ExpenseParent::Cell cell) { return frmExpense::kCOGS + static_cast<int>(cell); }

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "changes_in_equity_rules.h"
 #include "company_document.h"
 #include "int16.h"
 #include "number_format.h"
-#include "us_changes_in_equity.h"
 
 namespace qv {
 namespace {

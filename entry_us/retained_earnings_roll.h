@@ -18,15 +18,15 @@
 // The roll works every figure out before it writes any: a table cell that is
 // not a number (error 13) or a sum beyond 32 bits (error 6) leaves the
 // tables as they were and reaches the caller. The rules are the document's
-// (us_changes_in_equity.h), which writes what they work out; one period's
+// (changes_in_equity_rules.h), which writes what they work out; one period's
 // retained earnings follow its P&L column through it.
 
 #include <cstdint>
 #include <optional>
 
 #include "app_state.h"
+#include "changes_in_equity_rules.h"
 #include "retained_profits.h"
-#include "us_changes_in_equity.h"
 
 namespace qv {
 

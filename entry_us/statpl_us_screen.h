@@ -9,7 +9,7 @@
 // stock dividends and minority interest; the row buttons open the schedules
 // behind sales, expenses, other income, net interest, discontinued
 // operations, extraordinary income and the cumulative effect of accounting
-// changes; the rest are worked out with the column (pl_column_rules.h).
+// changes; the rest are worked out with the column (profit_loss_rules.h).
 //
 // The lines show the company's document (StatementSectionModel). While the
 // analyst types, a column's worked-out cells show the column's rule over its

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "changes_in_equity_rules.h"
 #include "company_document.h"
 #include "number_format.h"
 #include "prepaid_pension.h"
@@ -16,7 +17,6 @@
 #include "retained_earnings_roll.h"
 #include "section_rules.h"
 #include "statement_table_test_support.h"
-#include "us_changes_in_equity.h"
 #include "us_equity_sections.h"
 
 namespace qv {

@@ -15,7 +15,7 @@
 // stores them and works out the total and the P&L column (from its totals
 // worked out first, as the P&L screen shows them), the period's
 // cost-reconciliation record following the new total by the document's
-// rule (pl_column_rules.h): while some period's expenses differ the
+// rule (profit_loss_rules.h): while some period's expenses differ the
 // operating income stays and the automatic expenses take up the change,
 // otherwise the expenses stay. An operating income typed on the P&L screen
 // and not yet committed (as the screen's edit holds it) goes to the document

@@ -1,11 +1,7 @@
 #include "company_tree.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QStyle>
-#include <QTreeWidget>
-
-#include <functional>
+#include <QTreeView>
 
 #include "company_tables.h"
 #include "dialog_text.h"
@@ -15,49 +11,11 @@
 #include "qv_error.h"
 
 namespace qv {
-namespace {
-
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kCCodeRole = Qt::UserRole + 1;
-constexpr int kSCodeRole = Qt::UserRole + 2;
-
 using exchange_dialog::q;
 
-// The images of a closed and an open node (QVClose, QVOpen).
-QIcon node_icon(bool open) {
-  return QApplication::style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
-}
-
-QTreeWidgetItem* add_node(QTreeWidgetItem* parent, const QString& key, const QString& text, int32_t ccode,
-                          int32_t scode) {
-  auto* item = new QTreeWidgetItem(parent, QStringList{text});
-  item->setData(0, kKeyRole, key);
-  item->setData(0, kCCodeRole, ccode);
-  item->setData(0, kSCodeRole, scode);
-  item->setIcon(0, node_icon(false));
-  return item;
-}
-
-// The images follow collapse and expand; connected once per tree.
-void follow_expansion(QTreeWidget& tree) {
-  if (tree.property("qvNodeImages").toBool()) return;
-  tree.setProperty("qvNodeImages", true);
-  QObject::connect(&tree, &QTreeWidget::itemExpanded, &tree,
-                   [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(true)); });
-  QObject::connect(&tree, &QTreeWidget::itemCollapsed, &tree,
-                   [](QTreeWidgetItem* item) { item->setIcon(0, node_icon(false)); });
-}
-
-}  // namespace
-
-void Fill_Company_Tree(QTreeWidget& tree, const CompanyState& c) {
-  follow_expansion(tree);
-  tree.clear();
-  auto* root = new QTreeWidgetItem(&tree, QStringList{QFileInfo(q(c.CurrDB)).fileName()});
-  root->setData(0, kKeyRole, "R");
-  root->setData(0, kCCodeRole, 0);
-  root->setData(0, kSCodeRole, 0);
-  root->setIcon(0, node_icon(false));
+void Fill_Company_Tree(QTreeView& tree, CompanyTreeModel& nodes, const CompanyState& c) {
+  std::vector<CompanyTreeNode> made;
+  made.push_back({"R", 0, QFileInfo(q(c.CurrDB)).fileName().toStdString(), 0, 0});
   std::vector<CompanyTreeCompany> companies;
   std::string failure;
   try {
@@ -68,17 +26,20 @@ void Fill_Company_Tree(QTreeWidget& tree, const CompanyState& c) {
   int n = 0;
   for (const CompanyTreeCompany& read : companies) {
     ++n;
-    QTreeWidgetItem* company = add_node(root, QString("Com%1").arg(n), q(read.CName), read.CCode, 0);
+    made.push_back({"Com" + std::to_string(n), 1, read.CName, read.CCode, 0});
+    const int company = static_cast<int>(made.size());
     int m = 0;
     for (const CompanyTreeSubsidiary& sub : read.subsidiaries)
-      add_node(company, QString("Sub%1_%2").arg(n).arg(++m), q(sub.SName), read.CCode, sub.SCode);
+      made.push_back(
+          {"Sub" + std::to_string(n) + "_" + std::to_string(++m), company, sub.SName, read.CCode, sub.SCode});
   }
+  nodes.set_nodes(std::move(made));
   if (!failure.empty()) message_box(failure, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
-  root->setExpanded(true);
+  tree.expand(nodes.index_of(1));
 }
 
-int32_t Node_CCode(const QTreeWidgetItem& node) { return node.data(0, kCCodeRole).toInt(); }
-int32_t Node_SCode(const QTreeWidgetItem& node) { return node.data(0, kSCodeRole).toInt(); }
+int32_t Node_CCode(const QModelIndex& node) { return node.data(CompanyTreeModel::kCCodeRole).toInt(); }
+int32_t Node_SCode(const QModelIndex& node) { return node.data(CompanyTreeModel::kSCodeRole).toInt(); }
 bool Is_Safe_Base_Name(const std::string& name) {
   return name.find('/') == std::string::npos && name.find('\0') == std::string::npos && name != "." &&
          name != "..";
@@ -98,26 +59,17 @@ QString Export_File_Name(const QString& name) {
   return made.left(kMost).trimmed();
 }
 
-QString Node_Key(const QTreeWidgetItem& node) { return node.data(0, kKeyRole).toString(); }
+QString Node_Key(const QModelIndex& node) { return node.data(CompanyTreeModel::kKeyRole).toString(); }
 
-QTreeWidgetItem* Add_Import_Company_Node(QTreeWidget& tree, const std::string& name, int32_t CCode) {
-  QTreeWidgetItem* root = tree.topLevelItem(0);
-  if (!root) return nullptr;
-  // Number every node in the order of addition: each company after the
-  // subsidiaries of the one before.
-  int count = 0;
-  int last = 0;
-  int last_parent = 0;
-  std::function<void(QTreeWidgetItem*, int)> visit = [&](QTreeWidgetItem* node, int parent) {
-    const int index = ++count;
-    last = index;
-    last_parent = parent;
-    for (int i = 0; i < node->childCount(); ++i) visit(node->child(i), index);
-  };
-  for (int i = 0; i < tree.topLevelItemCount(); ++i) visit(tree.topLevelItem(i), 0);
-  if (count <= 1) return nullptr;
-  const int k = last_parent > 1 ? last_parent : last;
-  return add_node(root, QString("Com%1").arg(k + 1), q(name), CCode, 0);
+QModelIndex Add_Import_Company_Node(CompanyTreeModel& nodes, const std::string& name, int32_t CCode) {
+  // Every node is numbered in the order of addition, each company after the
+  // subsidiaries of the one before; the last is numbered as many as there
+  // are.
+  const int count = nodes.node_count();
+  if (count <= 1) return {};
+  const int last_parent = nodes.node(count).parent;
+  const int k = last_parent > 1 ? last_parent : count;
+  return nodes.index_of(nodes.add_node({"Com" + std::to_string(k + 1), 1, name, CCode, 0}));
 }
 
 }  // namespace qv

@@ -11,21 +11,23 @@
 
 #include <QString>
 
-#include "company_state.h"
+#include <QModelIndex>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+#include "company_state.h"
+#include "company_tree_model.h"
+
+class QTreeView;
 
 namespace qv {
 
-// Clears the tree and fills it from CurrDB for CurrCountry, root expanded. A
-// database error is shown (critical, "Quarvex"); the tree then holds what was
-// read.
-void Fill_Company_Tree(QTreeWidget& tree, const CompanyState& company);
+// Fills `nodes`, the model `tree` shows, from CurrDB for CurrCountry, root
+// expanded. A database error is shown (critical, "Quarvex"); the tree then
+// holds what was read.
+void Fill_Company_Tree(QTreeView& tree, CompanyTreeModel& nodes, const CompanyState& company);
 
 // The codes of a node (SCode 0 for a company; both 0 for the root).
-int32_t Node_CCode(const QTreeWidgetItem& node);
-int32_t Node_SCode(const QTreeWidgetItem& node);
+int32_t Node_CCode(const QModelIndex& node);
+int32_t Node_SCode(const QModelIndex& node);
 // A name from the tree goes into a file name, which must stay a file of the
 // chosen folder: no folder separator, no NUL, not "." or "..".
 bool Is_Safe_Base_Name(const std::string& name);
@@ -37,12 +39,12 @@ bool Is_Safe_Base_Name(const std::string& name);
 QString Export_File_Name(const QString& name);
 
 // The node's key ("R", "Com<n>", "Sub<n>_<m>").
-QString Node_Key(const QTreeWidgetItem& node);
+QString Node_Key(const QModelIndex& node);
 
 // Adds an imported company under the root: with the nodes counted in the
 // order they were added (the root 1), k is the number of the last node, or
 // of its company when it is a subsidiary; the new node's key is "Com" and
-// k + 1. A tree of one node or none gets nothing (nullptr).
-QTreeWidgetItem* Add_Import_Company_Node(QTreeWidget& tree, const std::string& name, int32_t CCode);
+// k + 1. A tree of one node or none gets nothing (an invalid place).
+QModelIndex Add_Import_Company_Node(CompanyTreeModel& nodes, const std::string& name, int32_t CCode);
 
 }  // namespace qv

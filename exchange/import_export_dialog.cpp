@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -189,9 +188,9 @@ void frmImport::build_controls() {
   Label1_1_ = label(export_tab, 1);
   auto* source = new QGroupBox(tr("Source"), export_tab);
   source->setObjectName("fraSource");
-  MyTree_ = new QTreeWidget(source);
+  MyTree_ = new QTreeView(source);
   MyTree_->setObjectName("MyTree");
-  MyTree_->setHeaderHidden(true);
+  Follow_Expansion(*MyTree_, nodes_);
   Show_Whole_Names(*MyTree_);
   lblFileToExp_ = new QLabel(source);
   lblFileToExp_->setObjectName("lblFileToExp");
@@ -267,9 +266,9 @@ void frmImport::build_controls() {
           [this](const QModelIndex& index) { Dir1_Change(dir_model_->filePath(index)); });
   // A click chooses the source, as in every tree of the program; so do the
   // keys that move in the tree, and a double-click.
-  connect(MyTree_, &QTreeWidget::currentItemChanged, this, [this] { MyTree_NodeClick(); });
-  connect(MyTree_, &QTreeWidget::itemClicked, this, [this] { MyTree_NodeClick(); });
-  connect(MyTree_, &QTreeWidget::itemDoubleClicked, this, [this] { MyTree_NodeClick(); });
+  connect(MyTree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MyTree_NodeClick(); });
+  connect(MyTree_, &QTreeView::clicked, this, [this] { MyTree_NodeClick(); });
+  connect(MyTree_, &QTreeView::doubleClicked, this, [this] { MyTree_NodeClick(); });
   // The export file's name keeps the name rule as the new company's does:
   // a refused key is dropped, and the box framed with the character named;
   // a name put there that breaks the rule stays framed, and Export refuses
@@ -286,24 +285,25 @@ void frmImport::build_controls() {
 }
 
 void frmImport::load_tree() {
-  Fill_Company_Tree(*MyTree_, state_.company);
+  Fill_Company_Tree(*MyTree_, nodes_, state_.company);
   // The names are read whole without scrolling, as far as a screen allows.
   Fit_Width_To_Names(*MyTree_);
 }
 
 void frmImport::MyTree_NodeClick() {
-  QTreeWidgetItem* node = MyTree_->currentItem();
-  if (!node || node == MyTree_->topLevelItem(0)) return;
-  source_.name = node->text(0).toStdString();
-  source_.CCode = Node_CCode(*node);
-  source_.SCode = Node_SCode(*node);
+  const QModelIndex node = MyTree_->currentIndex();
+  if (!node.parent().isValid()) return;  // none, or the root
+  const QString name = node.data().toString();
+  source_.name = name.toStdString();
+  source_.CCode = Node_CCode(node);
+  source_.SCode = Node_SCode(node);
   source_chosen_ = true;
-  lblFileToExp_->setText(node->text(0));
+  lblFileToExp_->setText(name);
   // A name the analyst typed stays; the box follows the tree only while it
   // is blank or holds the name the tree put there.
   const QString shown = txtExpFile_->text();
   if (shown.trimmed().isEmpty() || shown == proposed_name_) {
-    proposed_name_ = Export_File_Name(node->text(0));
+    proposed_name_ = Export_File_Name(name);
     txtExpFile_->setText(proposed_name_);
     // Selected, so that what the analyst types replaces it.
     txtExpFile_->selectAll();
@@ -397,7 +397,7 @@ void frmImport::cmdImport_Click() {
   const std::optional<ImportedCompany> imported =
       Import_Company_File(state_, view_, steps, path, {txtNewFileName_->text().toStdString(), leave_open_screen_});
   if (!imported) return;
-  Add_Import_Company_Node(*MyTree_, imported->name, imported->CCode);
+  Add_Import_Company_Node(nodes_, imported->name, imported->CCode);
   ImportSuccess_ = true;
   accept();
 }

@@ -33,6 +33,7 @@
 
 #include "app_state.h"
 #include "company_import.h"
+#include "company_tree_model.h"
 #include "export_builder.h"
 #include "import_steps.h"
 #include "main_window_view.h"
@@ -47,8 +48,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeView;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace qv {
 
@@ -132,7 +131,8 @@ class frmImport : public QDialog {
   QTreeView* Dir1_ = nullptr;
   QFileSystemModel* dir_model_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
-  QTreeWidget* MyTree_ = nullptr;
+  CompanyTreeModel nodes_;
+  QTreeView* MyTree_ = nullptr;
   QLabel* lblFileToExp_ = nullptr;
   QLabel* Label1_1_ = nullptr;
   QLabel* Label1_7_ = nullptr;

@@ -24,7 +24,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeView>
-#include <QTreeWidget>
 
 #include "company_tree.h"
 #include "analyst_input.h"
@@ -66,17 +65,24 @@ class ImportExportDialog : public testing::ExchangeTest {
   }
   // Chooses the node at that path of texts below the root ({} the root).
   void choose(frmImport& d, std::vector<QString> path) {
-    auto* tree = child<QTreeWidget>(d, "MyTree");
-    QTreeWidgetItem* node = tree->topLevelItem(0);
+    auto* tree = child<QTreeView>(d, "MyTree");
+    const QAbstractItemModel& model = *tree->model();
+    QModelIndex node = model.index(0, 0);
     for (const QString& text : path) {
-      QTreeWidgetItem* next = nullptr;
-      for (int i = 0; i < node->childCount(); ++i)
-        if (node->child(i)->text(0) == text) next = node->child(i);
-      ASSERT_NE(next, nullptr) << text.toStdString();
+      QModelIndex next;
+      for (int i = 0; i < model.rowCount(node); ++i)
+        if (model.index(i, 0, node).data().toString() == text) next = model.index(i, 0, node);
+      ASSERT_TRUE(next.isValid()) << text.toStdString();
       node = next;
     }
-    tree->setCurrentItem(node);
+    tree->setCurrentIndex(node);
     d.MyTree_NodeClick();
+  }
+  // The node at those rows below the root of the tree.
+  static QModelIndex node_at(const QTreeView& tree, std::initializer_list<int> rows) {
+    QModelIndex node = tree.model()->index(0, 0);
+    for (const int row : rows) node = tree.model()->index(row, 0, node);
+    return node;
   }
   void type(frmImport& d, const QString& text, const char* box_name = "txtExpFile") {
     auto* box = child<QLineEdit>(d, box_name);
@@ -111,7 +117,7 @@ TEST_F(ImportExportDialog, TheExportTreeShowsLongNamesWhole) {
   frmImport d(state(), view_);
   d.show();
   child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
-  auto* tree = child<QTreeWidget>(d, "MyTree");
+  auto* tree = child<QTreeView>(d, "MyTree");
   testing::expect_whole_names(*tree, longest);
   Save_Screenshot(d, "export_tree_long_name");
 }
@@ -126,14 +132,16 @@ TEST_F(ImportExportDialog, TheExportTreeIsAsWideAsItsNames) {
   frmImport d(state(), view_);
   d.show();
   child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
-  auto* tree = child<QTreeWidget>(d, "MyTree");
+  auto* tree = child<QTreeView>(d, "MyTree");
   tree->expandAll();
   QApplication::processEvents();
   const QFontMetrics fm(tree->font());
+  const QAbstractItemModel& model = *tree->model();
   for (const QString& name : {company, subsidiary}) {
-    const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found =
+        model.match(model.index(0, 0), Qt::DisplayRole, name, -1, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
-    const QRect r = tree->visualItemRect(found.front());
+    const QRect r = tree->visualRect(found.front());
     EXPECT_LE(r.left() + fm.horizontalAdvance(name), tree->viewport()->width()) << name.toStdString();
   }
   EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0);
@@ -159,16 +167,18 @@ TEST_F(ImportExportDialog, StartingStateAndTree) {
   EXPECT_EQ(child<QLabel>(d, "Label1_1")->text(), "Export data from Quarvex to " + folder);
   EXPECT_EQ(child<QLabel>(d, "Label1_7")->text(), "Import data from " + folder + " to Quarvex.");
 
-  auto* tree = child<QTreeWidget>(d, "MyTree");
-  ASSERT_EQ(tree->topLevelItemCount(), 1);
-  QTreeWidgetItem* root = tree->topLevelItem(0);
-  EXPECT_EQ(root->text(0), "work.mdb");
-  EXPECT_TRUE(root->isExpanded());
+  auto* tree = child<QTreeView>(d, "MyTree");
+  const QAbstractItemModel& model = *tree->model();
+  ASSERT_EQ(model.rowCount(), 1);
+  const QModelIndex root = model.index(0, 0);
+  EXPECT_EQ(root.data().toString(), "work.mdb");
+  EXPECT_TRUE(tree->isExpanded(root));
   std::vector<std::pair<QString, QStringList>> shown;
-  for (int i = 0; i < root->childCount(); ++i) {
+  for (int i = 0; i < model.rowCount(root); ++i) {
+    const QModelIndex company = model.index(i, 0, root);
     QStringList subs;
-    for (int k = 0; k < root->child(i)->childCount(); ++k) subs << root->child(i)->child(k)->text(0);
-    shown.emplace_back(root->child(i)->text(0), subs);
+    for (int k = 0; k < model.rowCount(company); ++k) subs << model.index(k, 0, company).data().toString();
+    shown.emplace_back(company.data().toString(), subs);
   }
   const std::vector<std::pair<QString, QStringList>> expected = {
       {"Alpha Holdings", {"Alpha One"}}, {"Beta Ltd", {"Twin", "Zed Sub"}}, {"Twin", {}}};
@@ -205,15 +215,14 @@ TEST_F(ImportExportDialog, SingleClickTypedNameKeptAndTheFileWrittenConfirmed) {
   child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
   d.show();
   QApplication::processEvents();
-  auto* tree = child<QTreeWidget>(d, "MyTree");
+  auto* tree = child<QTreeView>(d, "MyTree");
   auto* box = child<QLineEdit>(d, "txtExpFile");
   auto* export_button = child<QPushButton>(d, "cmdExport");
-  QTreeWidgetItem* root = tree->topLevelItem(0);
-  testing::Click_Item(*tree, root->child(0));  // Alpha Holdings
+  testing::Click_Index(*tree, node_at(*tree, {0}));  // Alpha Holdings
   EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), "Alpha Holdings");
   EXPECT_EQ(box->text(), "Alpha Holdings");
   EXPECT_TRUE(export_button->isEnabled());
-  testing::Click_Item(*tree, root->child(2));  // Twin
+  testing::Click_Index(*tree, node_at(*tree, {2}));  // Twin
   EXPECT_EQ(box->text(), "Twin");  // nothing typed yet: the box follows
   Save_Screenshot(d, "export_tab");
 
@@ -228,12 +237,12 @@ TEST_F(ImportExportDialog, SingleClickTypedNameKeptAndTheFileWrittenConfirmed) {
 
   box->selectAll();
   type(d, "Mine");
-  testing::Click_Item(*tree, root->child(1)->child(0));  // the subsidiary Twin under Beta Ltd
+  testing::Click_Index(*tree, node_at(*tree, {1, 0}));  // the subsidiary Twin under Beta Ltd
   EXPECT_EQ(child<QLabel>(d, "lblFileToExp")->text(), "Twin");
   EXPECT_EQ(box->text(), "Mine");  // typed: kept
-  testing::Click_Item(*tree, root->child(0));
+  testing::Click_Index(*tree, node_at(*tree, {0}));
   EXPECT_EQ(box->text(), "Mine");
-  testing::Click_Item(*tree, root->child(1)->child(0));
+  testing::Click_Index(*tree, node_at(*tree, {1, 0}));
   prompter_.messages.clear();
   export_button->click();
   ASSERT_FALSE(prompter_.messages.empty());
@@ -243,7 +252,7 @@ TEST_F(ImportExportDialog, SingleClickTypedNameKeptAndTheFileWrittenConfirmed) {
                                            std::to_string(amount(field_position("Sales"), 2, 500000)));
 
   box->clear();  // a blank box takes the tree's name again
-  testing::Click_Item(*tree, root->child(2));
+  testing::Click_Index(*tree, node_at(*tree, {2}));
   EXPECT_EQ(box->text(), "Twin");
 }
 
@@ -255,16 +264,16 @@ TEST_F(ImportExportDialog, ClickedNameIsReplacedByTypingAndTheFolderTreeOpensAtT
   child<QTabWidget>(d, "tabExport")->setCurrentIndex(1);
   d.show();
   QApplication::processEvents();
-  auto* tree = child<QTreeWidget>(d, "MyTree");
+  auto* tree = child<QTreeView>(d, "MyTree");
   auto* box = child<QLineEdit>(d, "txtExpFile");
-  testing::Click_Item(*tree, tree->topLevelItem(0)->child(0));  // Alpha Holdings
+  testing::Click_Index(*tree, node_at(*tree, {0}));  // Alpha Holdings
   EXPECT_EQ(box->text(), "Alpha Holdings");
   box->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(box->selectedText(), "Alpha Holdings");
   type(d, "alpha");
   EXPECT_EQ(box->text(), "alpha");
-  testing::Click_Item(*tree, tree->topLevelItem(0)->child(2));  // Twin: the typed name stays
+  testing::Click_Index(*tree, node_at(*tree, {2}));  // Twin: the typed name stays
   EXPECT_EQ(box->text(), "alpha");
 
   auto* folders = child<QTreeView>(d, "Dir1");
@@ -658,11 +667,12 @@ TEST_F(ImportExportDialog, ImportingAFileOpensTheNewCompany) {
   EXPECT_EQ(engine().StatPLArr(3, 2), Cell("1200"));
   EXPECT_EQ(engine().BSArr(5, 2), Cell(540.0));  // net debtors, worked out
   // The tree's last node is the company "Twin" (node 7): the new key is "Com8".
-  auto* root = child<QTreeWidget>(d, "MyTree")->topLevelItem(0);
-  QTreeWidgetItem* added = root->child(root->childCount() - 1);
-  EXPECT_EQ(added->text(0), "NEWCO");
-  EXPECT_EQ(Node_Key(*added), "Com8");
-  EXPECT_EQ(Node_CCode(*added), company().CurrComCode);
+  const QAbstractItemModel& model = *child<QTreeView>(d, "MyTree")->model();
+  const QModelIndex root = model.index(0, 0);
+  const QModelIndex added = model.index(model.rowCount(root) - 1, 0, root);
+  EXPECT_EQ(added.data().toString(), "NEWCO");
+  EXPECT_EQ(Node_Key(added), "Com8");
+  EXPECT_EQ(Node_CCode(added), company().CurrComCode);
 }
 
 // A failed import leaves the dialog open and the open company as it was; a
@@ -675,8 +685,9 @@ TEST_F(ImportExportDialog, AFailedImportLeavesTheDialogOpen) {
   frmImport d(state(), view_);
   auto* list = child<QListWidget>(d, "FileList");
   list->setCurrentItem(list->findItems("Twin.csv", Qt::MatchExactly).value(0));
-  auto* root = child<QTreeWidget>(d, "MyTree")->topLevelItem(0);
-  const int nodes = root->childCount();
+  const QAbstractItemModel& model = *child<QTreeView>(d, "MyTree")->model();
+  const QModelIndex root = model.index(0, 0);
+  const int nodes = model.rowCount(root);
   d.show();
   view_.progress_bar_visible = true;
 
@@ -687,7 +698,7 @@ TEST_F(ImportExportDialog, AFailedImportLeavesTheDialogOpen) {
   EXPECT_TRUE(d.isVisible());
   EXPECT_FALSE(view_.progress_bar_visible);
   EXPECT_EQ(company().CurrComName, "Open Co");
-  EXPECT_EQ(root->childCount(), nodes);
+  EXPECT_EQ(model.rowCount(root), nodes);
   ASSERT_EQ(prompter_.input_requests.size(), 1u);
   EXPECT_EQ(prompter_.input_requests[0].prompt, "This company already existed. Please enter in a different name.");
 
@@ -698,7 +709,7 @@ TEST_F(ImportExportDialog, AFailedImportLeavesTheDialogOpen) {
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(company().CurrComName, "Twin B");
   EXPECT_EQ(engine().StatPLArr(3, 1), Cell("700"));
-  EXPECT_EQ(root->childCount(), nodes + 1);
+  EXPECT_EQ(model.rowCount(root), nodes + 1);
 }
 
 }  // namespace

@@ -15,10 +15,8 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTreeView>
-#include <QTreeWidget>
-#include <QValidator>
 #include <QVBoxLayout>
-
+#include <QValidator>
 
 #include "busy_cursor.h"
 #include "capitalisation_tables.h"
@@ -141,9 +139,9 @@ void frmTransfer::build_controls() {
   source->setObjectName("fraSource");
   CurrCom_ = new QLineEdit(source);
   CurrCom_->setObjectName("CurrCom");
-  MyTree_ = new QTreeWidget(source);
+  MyTree_ = new QTreeView(source);
   MyTree_->setObjectName("MyTree");
-  MyTree_->setHeaderHidden(true);
+  Follow_Expansion(*MyTree_, nodes_);
   Show_Whole_Names(*MyTree_);
   auto* source_layout = new QVBoxLayout(source);
   source_layout->addWidget(heading("Company/Subsidiary to transfer", source));
@@ -197,8 +195,8 @@ void frmTransfer::build_controls() {
   layout->addWidget(destination, 0, 1);
   layout->addLayout(buttons, 1, 0, 1, 2);
 
-  connect(MyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { MyTree_NodeClick(node); });
-  connect(MyTree_, &QTreeWidget::currentItemChanged, this, &frmTransfer::update_ok_enabled);
+  connect(MyTree_, &QTreeView::clicked, this, &frmTransfer::MyTree_NodeClick);
+  connect(MyTree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmTransfer::update_ok_enabled);
   connect(TransFile_, &QLineEdit::textChanged, this, &frmTransfer::update_ok_enabled);
   // The description holds at most 60 characters, pasted text too.
   connect(TransDesc_, &QPlainTextEdit::textChanged, this, [this] {
@@ -216,21 +214,21 @@ void frmTransfer::build_controls() {
 }
 
 void frmTransfer::Display_Company_List() {
-  Fill_Company_Tree(*MyTree_, state_.company);
+  Fill_Company_Tree(*MyTree_, nodes_, state_.company);
   update_ok_enabled();
 }
 
-void frmTransfer::MyTree_NodeClick(QTreeWidgetItem* node) {
-  if (!node || !node->parent()) return;  // the root changes nothing
-  MyTree_->setCurrentItem(node);
-  CurrCom_->setText(node->text(0));
-  TransFile_->setText(node->text(0));
+void frmTransfer::MyTree_NodeClick(const QModelIndex& node) {
+  if (!node.isValid() || !node.parent().isValid()) return;  // the root changes nothing
+  MyTree_->setCurrentIndex(node);
+  CurrCom_->setText(node.data().toString());
+  TransFile_->setText(node.data().toString());
   update_ok_enabled();
 }
 
 void frmTransfer::update_ok_enabled() {
-  const QTreeWidgetItem* node = MyTree_->currentItem();
-  cmdOK_->setEnabled(node && node->parent() && !TransFile_->text().trimmed().isEmpty());
+  const QModelIndex node = MyTree_->currentIndex();
+  cmdOK_->setEnabled(node.parent().isValid() && !TransFile_->text().trimmed().isEmpty());
 }
 
 void frmTransfer::DriveList_Change(int index) {
@@ -253,27 +251,27 @@ void frmTransfer::DirList_Change(const QString& path) {
   }
 }
 
-void frmTransfer::Get_Transfer_Source(const QTreeWidgetItem* node, std::string& ComName, std::string& SubName) const {
+void frmTransfer::Get_Transfer_Source(const QModelIndex& node, std::string& ComName, std::string& SubName) const {
   ComName.clear();
   SubName.clear();
-  if (!node || !node->parent()) return;
-  const QTreeWidgetItem* parent = node->parent();
-  if (node->childCount() > 0 || !parent->parent()) {
-    ComName = node->text(0).toStdString();
+  const QModelIndex parent = node.parent();
+  if (!parent.isValid()) return;
+  if (nodes_.hasChildren(node) || !parent.parent().isValid()) {
+    ComName = node.data().toString().toStdString();
     return;
   }
-  ComName = parent->text(0).toStdString();
-  SubName = node->text(0).toStdString();
+  ComName = parent.data().toString().toStdString();
+  SubName = node.data().toString().toStdString();
 }
 
 void frmTransfer::cmdOK_Click() {
   Run_At_Command_Boundary([this] {
     HourglassGuard hourglass;
-    const QTreeWidgetItem* node = MyTree_->currentItem();
-    if (!node || !node->parent()) return;
+    const QModelIndex node = MyTree_->currentIndex();
+    if (!node.parent().isValid()) return;
     std::string com, sub;
     Get_Transfer_Source(node, com, sub);
-    Process_Transfer(com, sub, Node_CCode(*node), Node_SCode(*node));
+    Process_Transfer(com, sub, Node_CCode(node), Node_SCode(node));
   });
 }
 

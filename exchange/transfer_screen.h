@@ -20,9 +20,11 @@
 #include <memory>
 #include <string>
 
+#include <QModelIndex>
 #include <QWidget>
 
 #include "app_state.h"
+#include "company_tree_model.h"
 #include "main_window_view.h"
 #include "quarvel_trans.h"
 #include "statement_writes.h"
@@ -33,8 +35,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeView;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace qv {
 
@@ -61,7 +61,7 @@ class frmTransfer : public QWidget {
 
   // A click on a node: a node other than the root puts its name into
   // CurrCom and TransFile.
-  void MyTree_NodeClick(QTreeWidgetItem* node);
+  void MyTree_NodeClick(const QModelIndex& node);
   // A drive chosen: the folder list moves to it; a drive that cannot be
   // opened puts the drive list back to the folder's drive, without a message.
   void DriveList_Change(int index);
@@ -77,7 +77,7 @@ class frmTransfer : public QWidget {
   // The company and subsidiary names of a node: the root ("", ""); a node
   // with children or whose parent is the root (its text, ""); a node under a
   // company (the parent's text, its own).
-  void Get_Transfer_Source(const QTreeWidgetItem* node, std::string& ComName, std::string& SubName) const;
+  void Get_Transfer_Source(const QModelIndex& node, std::string& ComName, std::string& SubName) const;
   // The transfer of the node's source (its names and codes).
   void Process_Transfer(const std::string& ComName, const std::string& SubName, int32_t CCode, int32_t SCode);
   // TransFile trimmed, at most 8 characters, with ".CSV"; "" after telling
@@ -101,7 +101,7 @@ class frmTransfer : public QWidget {
   // The progress of the last transfer (ProgressTotal 100).
   const CompanyState& progress() const { return progress_; }
 
-  QTreeWidget* MyTree() const { return MyTree_; }
+  QTreeView* MyTree() const { return MyTree_; }
   QLineEdit* CurrCom() const { return CurrCom_; }
   QLineEdit* TransFile() const { return TransFile_; }
   QPlainTextEdit* TransDesc() const { return TransDesc_; }
@@ -125,7 +125,8 @@ class frmTransfer : public QWidget {
   QString folder_;
 
   QLineEdit* CurrCom_ = nullptr;
-  QTreeWidget* MyTree_ = nullptr;
+  CompanyTreeModel nodes_;
+  QTreeView* MyTree_ = nullptr;
   QLineEdit* TransFile_ = nullptr;
   QPlainTextEdit* TransDesc_ = nullptr;
   QComboBox* DriveList_ = nullptr;

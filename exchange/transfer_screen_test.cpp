@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "company_tree.h"
 #include "exchange_test_support.h"
@@ -139,13 +139,14 @@ class TransferScreen : public testing::ExchangeTest {
     s->DirList_Change(QString::fromStdString(dir_.path().string()));
     return s;
   }
-  QTreeWidgetItem* node(frmTransfer& s, std::vector<QString> path) {
-    QTreeWidgetItem* n = s.MyTree()->topLevelItem(0);
+  QModelIndex node(frmTransfer& s, std::vector<QString> path) {
+    const QAbstractItemModel& model = *s.MyTree()->model();
+    QModelIndex n = model.index(0, 0);
     for (const QString& text : path) {
-      QTreeWidgetItem* next = nullptr;
-      for (int i = 0; i < n->childCount(); ++i)
-        if (n->child(i)->text(0) == text) next = n->child(i);
-      if (!next) return nullptr;
+      QModelIndex next;
+      for (int i = 0; i < model.rowCount(n); ++i)
+        if (model.index(i, 0, n).data().toString() == text) next = model.index(i, 0, n);
+      if (!next.isValid()) return {};
       n = next;
     }
     return n;
@@ -166,8 +167,8 @@ TEST_F(TransferScreen, TreeAndSourceChoice) {
   auto s = screen();
   EXPECT_EQ(company().CurrScreenType, ScreenCode::Transfer);
   EXPECT_FALSE(s->cmdOK()->isEnabled());
-  QTreeWidgetItem* root = s->MyTree()->topLevelItem(0);
-  ASSERT_EQ(root->childCount(), 2);  // the companies of the country
+  const QAbstractItemModel& model = *s->MyTree()->model();
+  ASSERT_EQ(model.rowCount(model.index(0, 0)), 2);  // the companies of the country
 
   struct Case {
     std::vector<QString> path;
@@ -271,7 +272,7 @@ TEST_F(TransferScreen, StopsBeforeWriting) {
     auto s = screen();
     click(*s, c.node);
     s->TransFile()->setText(c.name);
-    s->Process_Transfer(c.node[0].toStdString(), "", Node_CCode(*node(*s, c.node)), Node_SCode(*node(*s, c.node)));
+    s->Process_Transfer(c.node[0].toStdString(), "", Node_CCode(node(*s, c.node)), Node_SCode(node(*s, c.node)));
     ASSERT_FALSE(prompts_.messages.empty());
     EXPECT_EQ(prompts_.messages.front().text, c.message);
     EXPECT_TRUE(trans_.calls.empty());
@@ -293,7 +294,7 @@ TEST_F(TransferScreen, StopsBeforeWriting) {
 TEST_F(TransferScreen, FailedOrCancelledWriteKeepsTheFileThatWasThere) {
   auto s = screen();
   click(*s, {"Lone Co"});
-  add_records(static_cast<int32_t>(Node_CCode(*node(*s, {"Lone Co"}))), 0, 2);
+  add_records(static_cast<int32_t>(Node_CCode(node(*s, {"Lone Co"}))), 0, 2);
   std::ofstream(file("Lone Co.CSV")) << "old";
 
   trans_.result = 0;  // cancelled at "Disk not ready"

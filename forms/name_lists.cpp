@@ -3,17 +3,17 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <functional>
 
 namespace qv {
 
-void Show_Whole_Names(QTreeWidget& tree) {
+void Show_Whole_Names(QTreeView& tree) {
   tree.setTextElideMode(Qt::ElideNone);
   tree.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QHeaderView* header = tree.header();
@@ -21,7 +21,7 @@ void Show_Whole_Names(QTreeWidget& tree) {
   header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
-void Show_Whole_Names(QListWidget& list) {
+void Show_Whole_Names(QListView& list) {
   list.setTextElideMode(Qt::ElideNone);
   list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list.setWrapping(false);
@@ -35,7 +35,7 @@ void Show_Whole_Names(QComboBox& box) {
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void Fit_Width_To_Names(QTreeWidget& tree, int most_chars) {
+void Fit_Width_To_Names(QTreeView& tree, int most_chars) {
   const QFontMetrics fm(tree.font());
   const int icon = tree.iconSize().isValid() ? tree.iconSize().width()
                                              : tree.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &tree);
@@ -43,12 +43,17 @@ void Fit_Width_To_Names(QTreeWidget& tree, int most_chars) {
   // with the gaps beside it.
   constexpr int kGaps = 20;
   int widest = 0;
-  std::function<void(const QTreeWidgetItem&, int)> walk = [&](const QTreeWidgetItem& item, int level) {
-    const int icon_room = item.icon(0).isNull() ? 0 : icon;
-    widest = std::max(widest, level * tree.indentation() + icon_room + kGaps + fm.horizontalAdvance(item.text(0)));
-    for (int i = 0; i < item.childCount(); ++i) walk(*item.child(i), level + 1);
+  const QAbstractItemModel* model = tree.model();
+  std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int level) {
+    for (int r = 0, rows = model ? model->rowCount(parent) : 0; r < rows; ++r) {
+      const QModelIndex item = model->index(r, 0, parent);
+      const int icon_room = item.data(Qt::DecorationRole).isNull() ? 0 : icon;
+      widest = std::max(widest, level * tree.indentation() + icon_room + kGaps +
+                                    fm.horizontalAdvance(item.data(Qt::DisplayRole).toString()));
+      walk(item, level + 1);
+    }
   };
-  for (int i = 0; i < tree.topLevelItemCount(); ++i) walk(*tree.topLevelItem(i), tree.rootIsDecorated() ? 1 : 0);
+  walk(QModelIndex(), tree.rootIsDecorated() ? 1 : 0);
   const int most = fm.averageCharWidth() * most_chars;
   const int frame = 2 * tree.frameWidth() + tree.verticalScrollBar()->sizeHint().width();
   tree.setMinimumWidth(std::min(widest, most) + frame);

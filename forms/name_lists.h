@@ -4,8 +4,8 @@
 // and a horizontal scroll bar reaches what the box is too narrow to show.
 
 class QComboBox;
-class QListWidget;
-class QTreeWidget;
+class QListView;
+class QTreeView;
 
 namespace qv {
 
@@ -13,13 +13,13 @@ namespace qv {
 // without scrolling.
 inline constexpr int kNameBoxChars = 32;
 
-void Show_Whole_Names(QTreeWidget& tree);
+void Show_Whole_Names(QTreeView& tree);
 // A tree of names as wide as the widest name it holds, every level opened,
 // up to `most_chars` average characters (wider names scroll): the tree is
 // filled first. Its window grows with it where needed.
 inline constexpr int kWideNameChars = 64;
-void Fit_Width_To_Names(QTreeWidget& tree, int most_chars = kWideNameChars);
-void Show_Whole_Names(QListWidget& list);
+void Fit_Width_To_Names(QTreeView& tree, int most_chars = kWideNameChars);
+void Show_Whole_Names(QListView& list);
 // A name box with a list: the box shows kNameBoxChars characters, its list
 // as wide as its longest entry.
 void Show_Whole_Names(QComboBox& box);

@@ -7,26 +7,29 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qv::testing {
 
 // Every item's text fits the tree's column, nothing is elided, and the tree
 // scrolls sideways when `longest` is wider than the tree.
-inline void expect_whole_names(QTreeWidget& tree, const QString& longest) {
+inline void expect_whole_names(QTreeView& tree, const QString& longest) {
   tree.expandAll();
   QApplication::processEvents();
   EXPECT_EQ(tree.textElideMode(), Qt::ElideNone);
   const QFontMetrics fm(tree.font());
   bool found = false;
-  for (QTreeWidgetItem* item : tree.findItems("*", Qt::MatchWildcard | Qt::MatchRecursive)) {
-    const QRect r = tree.visualItemRect(item);
-    EXPECT_GE(tree.header()->sectionSize(0), r.left() + tree.horizontalScrollBar()->value() +
-                                                 fm.horizontalAdvance(item->text(0)))
-        << item->text(0).toStdString();
-    found = found || item->text(0) == longest;
+  const QAbstractItemModel& model = *tree.model();
+  for (const QModelIndex& item :
+       model.match(model.index(0, 0), Qt::DisplayRole, "*", -1, Qt::MatchWildcard | Qt::MatchRecursive)) {
+    const QString text = item.data().toString();
+    const QRect r = tree.visualRect(item);
+    EXPECT_GE(tree.header()->sectionSize(0),
+              r.left() + tree.horizontalScrollBar()->value() + fm.horizontalAdvance(text))
+        << text.toStdString();
+    found = found || text == longest;
   }
   EXPECT_TRUE(found) << longest.toStdString();
   if (fm.horizontalAdvance(longest) > tree.viewport()->width()) {
@@ -36,11 +39,13 @@ inline void expect_whole_names(QTreeWidget& tree, const QString& longest) {
 }
 
 // The same for a list.
-inline void expect_whole_names(QListWidget& list, const QString& longest) {
+inline void expect_whole_names(QListView& list, const QString& longest) {
   QApplication::processEvents();
   EXPECT_EQ(list.textElideMode(), Qt::ElideNone);
   EXPECT_FALSE(list.isWrapping());
-  EXPECT_FALSE(list.findItems(longest, Qt::MatchExactly).isEmpty()) << longest.toStdString();
+  const QAbstractItemModel& model = *list.model();
+  EXPECT_FALSE(model.match(model.index(0, 0), Qt::DisplayRole, longest, 1, Qt::MatchExactly).isEmpty())
+      << longest.toStdString();
   const QFontMetrics fm(list.font());
   if (fm.horizontalAdvance(longest) > list.viewport()->width()) {
     EXPECT_NE(list.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

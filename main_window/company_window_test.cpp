@@ -20,8 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 #include <cmath>
 #include <memory>
 
@@ -108,8 +107,8 @@ class CompanyWindowTest : public ::testing::Test {
     auto* open = dynamic_cast<OpenFilesScreen*>(w.screens().active_screen());
     ASSERT_NE(open, nullptr);
     int16_t found = 0;
-    for (int16_t i = 1; open->node(i); ++i)
-      if (open->node(i)->text(0) == name) found = i;
+    for (int16_t i = 1; open->node(i).isValid(); ++i)
+      if (open->node(i).data().toString() == name) found = i;
     ASSERT_NE(found, 0);
     open->MyTree_NodeClick(found);
     open->cmdOpen_Click();
@@ -393,12 +392,11 @@ TEST_F(CompanyWindowTest, DeletingTheOpenCompanyLeavesNothingToSave) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<DeleteDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    int16_t index = 0;
-    int16_t i = 0;
-    for (QTreeWidgetItemIterator it(dialog->tree()); *it; ++it) {
-      ++i;
-      if ((*it)->text(0) == "Demo Company Pty Ltd") index = i;
-    }
+    const QAbstractItemModel& nodes = *dialog->tree()->model();
+    const QModelIndexList found = nodes.match(nodes.index(0, 0), Qt::DisplayRole, "Demo Company Pty Ltd", -1,
+                                              Qt::MatchExactly | Qt::MatchRecursive);
+    const int16_t index =
+        found.isEmpty() ? int16_t{0} : static_cast<int16_t>(found.back().data(OpenFilesScreen::kIndexRole).toInt());
     ASSERT_NE(index, 0);
     dialog->Select_Companies_For_Deletion(index);
     prompter_.answers = {MsgAnswer::Ok};  // "Delete all of the selected ...?"
@@ -477,10 +475,11 @@ TEST_F(CompanyWindowTest, ViewingLeavesNothingToSave) {
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<frmImport*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
-    auto* tree = d->findChild<QTreeWidget*>("MyTree");
-    const auto found = tree->findItems("Demo Corporation Inc", Qt::MatchExactly | Qt::MatchRecursive);
+    auto* tree = d->findChild<QTreeView*>("MyTree");
+    const auto found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "Demo Corporation Inc", -1,
+                                            Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
-    tree->setCurrentItem(found.front());
+    tree->setCurrentIndex(found.front());
     d->findChild<QLineEdit*>("txtExpFile")->setText("DEMOUS");
     d->cmdExport_Click();
     auto* files = d->findChild<QListWidget*>("FileList");

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,8 +83,8 @@ class ConsolidationWindow : public ::testing::Test {
     auto* open = dynamic_cast<OpenFilesScreen*>(w_->screens().active_screen());
     ASSERT_NE(open, nullptr);
     int16_t node = 0;
-    for (int16_t i = 1; open->node(i); ++i)
-      if (open->node(i)->text(0) == name) node = i;
+    for (int16_t i = 1; open->node(i).isValid(); ++i)
+      if (open->node(i).data().toString() == name) node = i;
     ASSERT_NE(node, 0) << name;
     open->MyTree_NodeClick(node);
     open->cmdOpen_Click();
@@ -121,9 +121,10 @@ class ConsolidationWindow : public ::testing::Test {
     ConsolidationScreen* screen = consolidation_screen();
     if (!screen) return nullptr;
     for (const char* name : names) {
-      const auto found = screen->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+      const auto found = screen->tree()->model()->match(screen->tree()->model()->index(0, 0), Qt::DisplayRole, name, -1,
+                                                        Qt::MatchExactly | Qt::MatchRecursive);
       if (found.isEmpty()) return nullptr;
-      screen->tree()->setCurrentItem(found.front());
+      screen->tree()->setCurrentIndex(found.front());
       screen->transfer_button()->click();
     }
     screen->consolidate_button()->click();

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTreeWidgetItem>
+#include <QModelIndex>
 #include <memory>
 #include <string>
 
@@ -75,8 +75,8 @@ class DemoProgramTest : public ::testing::Test {
     prompter_.answers.clear();
     auto* open = dynamic_cast<OpenFilesScreen*>(w.screens().active_screen());
     EXPECT_NE(open, nullptr) << w.screens().active_form_name() << " " << ::testing::PrintToString(prompter_.texts());
-    for (int16_t i = 1; open && open->node(i); ++i) {
-      if (open->node(i)->text(0).toStdString() == name) {
+    for (int16_t i = 1; open && open->node(i).isValid(); ++i) {
+      if (open->node(i).data().toString().toStdString() == name) {
         open->MyTree_NodeClick(i);
         open->cmdOpen_Click();
       }

@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -302,10 +302,11 @@ class EntryScreenCommandsTest : public LastPeriodWindowTest {
         EXPECT_NE(screen, nullptr);
         if (!screen) break;
         for (const char* name : {demo_name(aus), kCopyName}) {
-          const auto found = screen->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+          const auto found = screen->tree()->model()->match(screen->tree()->model()->index(0, 0), Qt::DisplayRole, name,
+                                                            -1, Qt::MatchExactly | Qt::MatchRecursive);
           EXPECT_EQ(found.size(), 1) << name;
           if (found.isEmpty()) return statement_tables(state());
-          screen->tree()->setCurrentItem(found.front());
+          screen->tree()->setCurrentIndex(found.front());
           screen->transfer_button()->click();
         }
         screen->consolidate_button()->click();

@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <map>
 #include <string>
@@ -86,8 +86,8 @@ class ExpensesRoundTrip : public ::testing::Test {
     auto* screen = dynamic_cast<OpenFilesScreen*>(w_->screens().active_screen());
     ASSERT_NE(screen, nullptr);
     int16_t found = 0;
-    for (int16_t i = 1; screen->node(i); ++i)
-      if (screen->node(i)->text(0) == name) found = i;
+    for (int16_t i = 1; screen->node(i).isValid(); ++i)
+      if (screen->node(i).data().toString() == name) found = i;
     ASSERT_NE(found, 0) << name.toStdString();
     screen->MyTree_NodeClick(found);
     screen->cmdOpen_Click();
@@ -237,10 +237,11 @@ TEST_F(ExpensesRoundTrip, UsCompanyExportedAndImportedOpensReconciled) {
   save();
 
   frmImport d(state(), *w_, w_);
-  auto* tree = d.findChild<QTreeWidget*>("MyTree");
-  const auto found = tree->findItems(kUsDemo, Qt::MatchExactly | Qt::MatchRecursive);
+  auto* tree = d.findChild<QTreeView*>("MyTree");
+  const auto found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, kUsDemo, -1,
+                                          Qt::MatchExactly | Qt::MatchRecursive);
   ASSERT_FALSE(found.isEmpty());
-  tree->setCurrentItem(found.front());
+  tree->setCurrentIndex(found.front());
   d.MyTree_NodeClick();
   d.findChild<QLineEdit*>("txtExpFile")->setText("RTRIP");
   d.cmdExport_Click();
@@ -274,9 +275,10 @@ TEST_F(ExpensesRoundTrip, UsConsolidationOpensReconciled) {
   auto* screen = dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(ScreenCode::Consol));
   ASSERT_NE(screen, nullptr);
   for (const char* name : {kUsDemo, "Second Corp"}) {
-    const auto found = screen->tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found = screen->tree()->model()->match(screen->tree()->model()->index(0, 0), Qt::DisplayRole, name, -1,
+                                                      Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_FALSE(found.isEmpty()) << name;
-    screen->tree()->setCurrentItem(found.front());
+    screen->tree()->setCurrentIndex(found.front());
     screen->transfer_button()->click();
   }
   screen->consolidate_button()->click();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +16,10 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <signal.h>
+#include <QTreeView>
 
 #include <filesystem>
 #include <fstream>
@@ -578,8 +577,8 @@ TEST_F(MainWindowTest, StatutoryPLOfTheUSDemoCompanyFromTheToolbar) {
   auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
   ASSERT_NE(open, nullptr);
   int16_t demo = 0;
-  for (int16_t i = 1; open->node(i); ++i)
-    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  for (int16_t i = 1; open->node(i).isValid(); ++i)
+    if (open->node(i).data().toString() == "Demo Corporation Inc") demo = i;
   ASSERT_NE(demo, 0);
   open->MyTree_NodeClick(demo);
   open->cmdOpen_Click();
@@ -650,8 +649,8 @@ TEST_F(MainWindowTest, StatutoryBalanceSheetOfTheUSDemoCompanyFromTheToolbar) {
   auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
   ASSERT_NE(open, nullptr);
   int16_t demo = 0;
-  for (int16_t i = 1; open->node(i); ++i)
-    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  for (int16_t i = 1; open->node(i).isValid(); ++i)
+    if (open->node(i).data().toString() == "Demo Corporation Inc") demo = i;
   ASSERT_NE(demo, 0);
   open->MyTree_NodeClick(demo);
   open->cmdOpen_Click();
@@ -740,8 +739,8 @@ TEST_F(MainWindowTest, ChangesInEquityOfTheUSDemoCompanyFromToolbarAndGoTo) {
   auto* open = dynamic_cast<OpenFilesScreen*>(w->screens().active_screen());
   ASSERT_NE(open, nullptr);
   int16_t demo = 0;
-  for (int16_t i = 1; open->node(i); ++i)
-    if (open->node(i)->text(0) == "Demo Corporation Inc") demo = i;
+  for (int16_t i = 1; open->node(i).isValid(); ++i)
+    if (open->node(i).data().toString() == "Demo Corporation Inc") demo = i;
   ASSERT_NE(demo, 0);
   open->MyTree_NodeClick(demo);
   open->cmdOpen_Click();
@@ -965,12 +964,13 @@ TEST(MainWindowConsolidation, FileConsolidationShowsTheScreen) {
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(w.screens().active_form_name(), "frmConSol");
   EXPECT_EQ(state.company.CurrScreenType, ScreenCode::Consol);
-  ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
-  EXPECT_EQ(screen->tree()->topLevelItem(0)->text(0), "DEMODB2.mdb");
-  const int companies = screen->tree()->topLevelItem(0)->childCount();
+  const QAbstractItemModel& tree = *screen->tree()->model();
+  ASSERT_EQ(tree.rowCount(), 1);
+  EXPECT_EQ(tree.index(0, 0).data().toString(), "DEMODB2.mdb");
+  const int companies = tree.rowCount(tree.index(0, 0));
   w.screens().active_screen()->redisplay_after_dialog(state);
-  ASSERT_EQ(screen->tree()->topLevelItemCount(), 1);
-  EXPECT_EQ(screen->tree()->topLevelItem(0)->childCount(), companies);
+  ASSERT_EQ(tree.rowCount(), 1);
+  EXPECT_EQ(tree.rowCount(tree.index(0, 0)), companies);
   EXPECT_TRUE(prompter.messages.empty());
 }
 

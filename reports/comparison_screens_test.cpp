@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -47,9 +47,10 @@ class ComparisonScreens : public testing::SearchFixture {
   }
   bool search_open() const { return windows_.search_window() && windows_.search_window()->isVisible(); }
 
-  static Names list(const QListWidget& l) {
+  static Names list(const QListView& l) {
     Names names;
-    for (int i = 0; i < l.count(); ++i) names.push_back(l.item(i)->text().toStdString());
+    for (int i = 0; i < l.model()->rowCount(); ++i)
+      names.push_back(l.model()->index(i, 0).data().toString().toStdString());
     return names;
   }
   static Names column(const QTableView& g, int col) {
@@ -62,7 +63,9 @@ class ComparisonScreens : public testing::SearchFixture {
   static std::string heading(const QTableView& g, int col) {
     return g.model()->headerData(col, Qt::Horizontal).toString().toStdString();
   }
-  static void select(QListWidget& l, int row) { l.setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
+  static void select(QListView& l, int row) {
+    l.selectionModel()->setCurrentIndex(l.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+  }
 
   ComparisonWindows windows_{company()};
 };
@@ -194,15 +197,15 @@ TEST_F(ComparisonScreens, RefusedOrUnmatchedSearchesKeepTheWindowOpen) {
 TEST_F(ComparisonScreens, TheChosenListTakesAndGivesBackNames) {
   SearchCriteriaWindow& w = search();
   w.Option2()->click();
-  QListWidget& from = *w.List1();
-  QListWidget& to = *w.List2();
+  QListView& from = *w.List1();
+  QListView& to = *w.List2();
   w.Command(2)->click();  // nothing selected: nothing added
   EXPECT_TRUE(list(to).empty());
   select(from, 0);
   w.Command(2)->click();
   w.Command(2)->click();
   select(from, 2);
-  emit from.itemDoubleClicked(from.item(2));
+  emit from.doubleClicked(from.model()->index(2, 0));
   EXPECT_EQ(list(to), (Names{"Alpha Mining", "Alpha Mining", "Charlie Retail"}));
   select(to, 2);
   w.Command(3)->click();  // the selected one
@@ -211,7 +214,7 @@ TEST_F(ComparisonScreens, TheChosenListTakesAndGivesBackNames) {
   w.Command(3)->click();  // none selected: the first
   EXPECT_EQ(list(to), (Names{"Alpha Mining"}));
   w.Command(4)->click();
-  EXPECT_EQ(to.count(), 9);
+  EXPECT_EQ(to.model()->rowCount(), 9);
   w.Command(5)->click();
   EXPECT_TRUE(list(to).empty());
   w.Command(3)->click();
@@ -227,7 +230,8 @@ TEST_F(ComparisonScreens, TheNameListsShowLongNamesWhole) {
   w.show();
   w.Option2()->click();
   testing::expect_whole_names(*w.List1(), longest);
-  select(*w.List1(), static_cast<int>(w.List1()->row(w.List1()->findItems(longest, Qt::MatchExactly).front())));
+  const QAbstractItemModel& names = *w.List1()->model();
+  select(*w.List1(), names.match(names.index(0, 0), Qt::DisplayRole, longest, 1, Qt::MatchExactly).front().row());
   w.Command(2)->click();
   testing::expect_whole_names(*w.List2(), longest);
   Save_Screenshot(w, "frmSearchCriteria_long_name");

@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -21,12 +21,15 @@
 namespace qv {
 namespace {
 
-constexpr int kCodeRole = Qt::UserRole;  // a list entry's company code
-
-QListWidgetItem* list_entry(const QString& name, int32_t ccode) {
-  auto* item = new QListWidgetItem(name);
-  item->setData(kCodeRole, ccode);
-  return item;
+// A list of names shown whole, one chosen at a time.
+QListView* name_list(QWidget* parent, const char* name, CompanyTreeModel& model) {
+  auto* list = new QListView(parent);
+  list->setObjectName(name);
+  list->setModel(&model);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Show_Whole_Names(*list);
+  return list;
 }
 
 }  // namespace
@@ -89,14 +92,8 @@ SearchCriteriaWindow::SearchCriteriaWindow(CompanyState& company, std::function<
   companies_ = new QGroupBox("Specific companies", criteria);
   companies_->setObjectName("fraCompanies");
   auto* lists = new QGridLayout(companies_);
-  List1_ = new QListWidget(companies_);
-  List1_->setObjectName("List1");
-  List1_->setSelectionMode(QAbstractItemView::SingleSelection);
-  List2_ = new QListWidget(companies_);
-  List2_->setObjectName("List2");
-  List2_->setSelectionMode(QAbstractItemView::SingleSelection);
-  Show_Whole_Names(*List1_);
-  Show_Whole_Names(*List2_);
+  List1_ = name_list(companies_, "List1", companies_list_);
+  List2_ = name_list(companies_, "List2", chosen_list_);
   auto* moves = new QVBoxLayout();
   moves->addStretch(1);
   const char* move_captions[4] = {">", "<", ">>", "<<"};
@@ -130,15 +127,16 @@ SearchCriteriaWindow::SearchCriteriaWindow(CompanyState& company, std::function<
   connect(Command_[0], &QPushButton::clicked, this, boundary(&SearchCriteriaWindow::Search_By_Fields_Click));
   connect(Command_[5], &QPushButton::clicked, this, boundary(&SearchCriteriaWindow::Select_By_Name_Click));
   connect(Command_[1], &QPushButton::clicked, this, [this] { Add_Selected_Name(); });
-  connect(List1_, &QListWidget::itemDoubleClicked, this, [this] { Add_Selected_Name(); });
+  connect(List1_, &QListView::doubleClicked, this, [this] { Add_Selected_Name(); });
   connect(Command_[2], &QPushButton::clicked, this, [this] { Remove_Chosen_Name(); });
   connect(Command_[3], &QPushButton::clicked, this, [this] { Add_All_Names(); });
-  connect(Command_[4], &QPushButton::clicked, this, [this] { List2_->clear(); });
+  connect(Command_[4], &QPushButton::clicked, this, [this] { chosen_list_.set_nodes({}); });
   connect(Command_[6], &QPushButton::clicked, this, [this] { close(); });
 
   // The load: every company, no option chosen, the periods list.
-  for (const CompanyEntry& entry : Load_Company_List(company_))
-    List1_->addItem(list_entry(QString::fromStdString(entry.name), entry.ccode));
+  std::vector<CompanyTreeNode> entries;
+  for (const CompanyEntry& entry : Load_Company_List(company_)) entries.push_back({"", 0, entry.name, entry.ccode, 0});
+  companies_list_.set_nodes(std::move(entries));
   Enable_Select_Options();
   Load_Period_List();
   Centre_Form(*this);
@@ -175,26 +173,23 @@ void SearchCriteriaWindow::Search_By_Fields_Click() {
 
 void SearchCriteriaWindow::Select_By_Name_Click() {
   std::vector<int32_t> codes;
-  for (int i = 0; i < List2_->count(); ++i) codes.push_back(List2_->item(i)->data(kCodeRole).toInt());
+  for (const CompanyTreeNode& entry : chosen_list_.nodes()) codes.push_back(entry.ccode);
   if (Select_By_Codes(company_, codes, Compare_Reads()) == SearchOutcome::Compared && show_comparison_)
     show_comparison_();
 }
 
 void SearchCriteriaWindow::Add_Selected_Name() {
-  const QList<QListWidgetItem*> selected = List1_->selectedItems();
+  const QModelIndexList selected = List1_->selectionModel()->selectedIndexes();
   if (selected.isEmpty()) return;
-  List2_->addItem(list_entry(selected.front()->text(), selected.front()->data(kCodeRole).toInt()));
+  chosen_list_.add_node(companies_list_.node(CompanyTreeModel::number_of(selected.front())));
 }
 
-void SearchCriteriaWindow::Add_All_Names() {
-  for (int i = 0; i < List1_->count(); ++i)
-    List2_->addItem(list_entry(List1_->item(i)->text(), List1_->item(i)->data(kCodeRole).toInt()));
-}
+void SearchCriteriaWindow::Add_All_Names() { chosen_list_.add_top_nodes(companies_list_.nodes()); }
 
 void SearchCriteriaWindow::Remove_Chosen_Name() {
-  if (List2_->count() == 0) return;
-  const QList<QListWidgetItem*> selected = List2_->selectedItems();
-  delete (selected.isEmpty() ? List2_->item(0) : selected.front());
+  if (chosen_list_.node_count() == 0) return;
+  const QModelIndexList selected = List2_->selectionModel()->selectedIndexes();
+  chosen_list_.remove_node(selected.isEmpty() ? 1 : CompanyTreeModel::number_of(selected.front()));
 }
 
 void SearchCriteriaWindow::closeEvent(QCloseEvent* event) {

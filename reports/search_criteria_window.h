@@ -8,13 +8,14 @@
 #include <functional>
 
 #include "company_state.h"
+#include "company_tree_model.h"
 #include "comparison_window_frame.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
@@ -36,8 +37,10 @@ class SearchCriteriaWindow : public ComparisonWindowFrame {
   QLineEdit* Text3() const { return Text3_; }
   QComboBox* Combo1() const { return Combo1_; }
   QLineEdit* Text4() const { return Text4_; }
-  QListWidget* List1() const { return List1_; }
-  QListWidget* List2() const { return List2_; }
+  // The companies to choose from and those chosen, each entry a company's
+  // name with its code (CompanyTreeModel::kCCodeRole).
+  QListView* List1() const { return List1_; }
+  QListView* List2() const { return List2_; }
   // Command1 "SELECT NOW" (fields), Command2 ">", Command3 "<", Command4
   // ">>", Command5 "<<", Command6 "SELECT NOW" (companies), Command7 "&Close".
   QPushButton* Command(int n) const;
@@ -67,8 +70,10 @@ class SearchCriteriaWindow : public ComparisonWindowFrame {
   QLineEdit* Text3_;
   QComboBox* Combo1_;
   QLineEdit* Text4_;
-  QListWidget* List1_;
-  QListWidget* List2_;
+  CompanyTreeModel companies_list_;
+  CompanyTreeModel chosen_list_;
+  QListView* List1_;
+  QListView* List2_;
   QPushButton* Command_[7];
 };
 

@@ -20,6 +20,7 @@
 #include "target_solver.h"
 #include "valuation_projection.h"
 #include "valuation_session.h"
+#include "valuation_shell.h"
 #include "vb_bool.h"
 
 namespace qv::price_tabs {
@@ -32,6 +33,7 @@ inline constexpr const char* kNotANumber = "This is not a valid number. Please r
 inline constexpr const char* kLargestAdjustment = "99.9999999 is the largest % change allowed. Please re-enter.";
 
 using valuation_screen::edit_check;
+using valuation_screen::number_box_enter;
 
 using valuation_screen::text_of;
 inline bool blank(const QLineEdit& box) { return is_true(isBlankText(Cell(text_of(box)))); }
@@ -209,6 +211,21 @@ class ConstantRatesHold {
   ValuationEvents& events_;
   double nopat_, capital_;
   std::string nopat_text_, capital_text_;
+};
+
+// What a handler of the Sensitivity or Target tab holds while it runs, let
+// go in the reverse order: the shell's redraws until it ends, the run's
+// share count (RunSharesHold, `fresh` as there) and the constant
+// projection's rates (ConstantRatesHold).
+class PriceRunHolds {
+ public:
+  PriceRunHolds(ValuationShell& shell, AppState& state, ValuationSession& session, bool fresh)
+      : once_(shell), shares_(state, session.RunShares, fresh), rates_(state, session) {}
+
+ private:
+  ValuationShell::RedrawOnce once_;
+  RunSharesHold shares_;
+  ConstantRatesHold rates_;
 };
 
 }  // namespace qv::price_tabs

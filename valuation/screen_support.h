@@ -11,7 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "entry_checks.h"
 #include "prompter.h"
+#include "refusal.h"
+#include "vb_bool.h"
 
 namespace qv::valuation_screen {
 
@@ -45,5 +48,17 @@ inline constexpr std::string_view kPicAmountAsGiven = "#,##0.##";
 
 inline constexpr const char* kEditCheck = "Edit Check";
 inline void edit_check(const std::string& text) { message_box(text, MsgButtons::Ok, MsgIcon::Information, kEditCheck); }
+
+// The key filter of a box that takes a number (digits, "-" and "."): any
+// other key is refused and dropped (KeyAscii := 0). True for Enter, which
+// applies the box.
+inline bool number_box_enter(int16_t& KeyAscii) {
+  if (!is_true(isNumberKey(KeyAscii))) {
+    Refuse_Focused_Entry(kNumberKeysRule);
+    KeyAscii = 0;
+    return false;
+  }
+  return KeyAscii == 13;
+}
 
 }  // namespace qv::valuation_screen

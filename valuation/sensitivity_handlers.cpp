@@ -102,9 +102,7 @@ void SensitivityTab::apply_capital_after_nopat() {
 void SensitivityTab::txtNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
   shell_.screen_work([this] {
-    ValuationShell::RedrawOnce once(shell_);
-    RunSharesHold shares(state_, session_.RunShares, true);
-    ConstantRatesHold rates(state_, session_);
+    PriceRunHolds holds(shell_, state_, session_, true);
     EngineState& e = state_.engine;
     Valuation_Run_Flags& f = e.RunFlags;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -168,16 +166,9 @@ void SensitivityTab::Sensitivity_Change_LostFocus(SensBox b) {
 }
 
 void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
-  if (!is_true(isNumberKey(KeyAscii))) {
-    Refuse_Focused_Entry(kNumberKeysRule);
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii != 13) return;
+  if (!number_box_enter(KeyAscii)) return;
   shell_.screen_work([this, b] {
-    ValuationShell::RedrawOnce once(shell_);
-    RunSharesHold shares(state_, session_.RunShares, false);
-    ConstantRatesHold rates(state_, session_);
+    PriceRunHolds holds(shell_, state_, session_, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
@@ -232,9 +223,7 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
 
 void SensitivityTab::Sensitivity_Spin(SensBox b, bool up) {
   shell_.screen_work([this, b, up] {
-    ValuationShell::RedrawOnce once(shell_);
-    RunSharesHold shares(state_, session_.RunShares, false);
-    ConstantRatesHold rates(state_, session_);
+    PriceRunHolds holds(shell_, state_, session_, false);
     const BoxRefs r = refs_of(b);
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;

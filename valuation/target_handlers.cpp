@@ -101,9 +101,7 @@ void TargetTab::Calc_Target_VFG() {
 void TargetTab::txtTargetNumberOfYears_KeyPress(int16_t& KeyAscii) {
   if (!digit_box_enter(KeyAscii)) return;
   shell_.screen_work([this] {
-    ValuationShell::RedrawOnce once(shell_);
-    RunSharesHold shares(state_, session_.RunShares, true);
-    ConstantRatesHold rates(state_, session_);
+    PriceRunHolds holds(shell_, state_, session_, true);
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;
     for (QLineEdit* box :
@@ -139,9 +137,7 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
   }
   if (KeyAscii != 13) return;
   shell_.screen_work([this] {
-    ValuationShell::RedrawOnce once(shell_);
-    RunSharesHold shares(state_, session_.RunShares, false);
-    ConstantRatesHold rates(state_, session_);
+    PriceRunHolds holds(shell_, state_, session_, false);
     CompanyState& c = state_.company;
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     QLineEdit& price = *ui_.txtTargetedPrice;
@@ -273,9 +269,7 @@ void TargetTab::Target_Actual_KeyPress(TargetBox b, int16_t& KeyAscii) {
     return;
   }
   shell_.screen_work([this, b] {
-    ValuationShell::RedrawOnce once(shell_);
-    RunSharesHold shares(state_, session_.RunShares, false);
-    ConstantRatesHold rates(state_, session_);
+    PriceRunHolds holds(shell_, state_, session_, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     if (b == TargetBox::WACC && !blank(box)) {
@@ -344,9 +338,7 @@ void TargetTab::apply_actual_change(TargetBox b, double v, bool typed) {
 
 void TargetTab::Target_Spin(TargetBox b, bool up) {
   shell_.screen_work([this, b, up] {
-    ValuationShell::RedrawOnce once(shell_);
-    RunSharesHold shares(state_, session_.RunShares, false);
-    ConstantRatesHold rates(state_, session_);
+    PriceRunHolds holds(shell_, state_, session_, false);
     const ActualBoxRefs r = actual_refs(b);
     QLineEdit& box = *r.actual;
     QLineEdit& years = *ui_.txtTargetNumberOfYears;

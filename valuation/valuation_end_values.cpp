@@ -131,12 +131,7 @@ void SettingsTab::chkOverwriteWACC_Click() {
 void SettingsTab::txtPerpWACC_GotFocus() { Select_TextBox_Text(*ui_.txtPerpWACC); }
 
 void SettingsTab::txtPerpWACC_KeyPress(int16_t& KeyAscii) {
-  if (!is_true(isNumberKey(KeyAscii))) {
-    Refuse_Focused_Entry(kNumberKeysRule);
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii == 13) apply_perp_wacc();
+  if (number_box_enter(KeyAscii)) apply_perp_wacc();
 }
 
 void SettingsTab::txtPerpWACC_LostFocus() { apply_perp_wacc(); }
@@ -164,12 +159,7 @@ void SettingsTab::apply_perp_wacc() {
 void SettingsTab::txtGrowth_GotFocus() { Select_TextBox_Text(*ui_.txtGrowth); }
 
 void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
-  if (!is_true(isNumberKey(KeyAscii))) {
-    Refuse_Focused_Entry(kNumberKeysRule);
-    KeyAscii = 0;
-    return;
-  }
-  if (KeyAscii != 13) return;
+  if (!number_box_enter(KeyAscii)) return;
   shell_.screen_work([this] {
     QLineEdit& growth = *ui_.txtGrowth;
     const float w = box_value(*ui_.txtPerpWACC);

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRect>
-#include <QTreeWidget>
 
 namespace qv::testing {
 
@@ -33,9 +32,18 @@ inline void Click_Item(QListWidget& list, QListWidgetItem* item) {
   Click_In_View(list, list.visualItemRect(item));
 }
 
-inline void Click_Item(QTreeWidget& tree, QTreeWidgetItem* item) {
-  tree.scrollToItem(item);
-  Click_In_View(tree, tree.visualItemRect(item));
+inline void Click_Index(QAbstractItemView& view, const QModelIndex& index) {
+  view.scrollTo(index);
+  Click_In_View(view, view.visualRect(index));
+}
+
+// The first entry of a list or tree (at any depth) showing `text`; invalid
+// when there is none.
+inline QModelIndex Find_Entry(const QAbstractItemView& view, const QString& text) {
+  const QAbstractItemModel* model = view.model();
+  const QModelIndexList found =
+      model->match(model->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? QModelIndex() : found.front();
 }
 
 // The widget a typed key goes to now.

@@ -4,12 +4,13 @@
 
 #include "adjustment_commands.h"
 #include "aus_rows.h"
-#include "company_tables.h"
 #include "company_save.h"
+#include "company_tables.h"
 #include "cost_of_capital_rows.h"
 #include "main_window_view.h"
 #include "new_company_defaults.h"
 #include "number_format.h"
+#include "operating_profit_after_tax.h"
 #include "period_pages.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
@@ -121,7 +122,7 @@ void fill_aus(const StatementWrites& into) {
     const int32_t profit = get(pl, ap::Tot_Sales, p) - costs;
     put(pl, ap::Prof_BTax, p, profit);
     put(pl, ap::Tax, p, percent_of(profit, kTaxPercent));
-    const int32_t after_tax = get(pl, ap::Prof_BTax, p) - get(pl, ap::Tax, p);
+    const int32_t after_tax = Operating_Profit_After_Tax(get(pl, ap::Prof_BTax, p), get(pl, ap::Tax, p));
     put(pl, ap::OpProfAT_B, p, after_tax);  // extraordinary items shown after this line
     put(pl, ap::OpProfAT_A, p, after_tax + get(pl, ap::NetExtItems_B, p));
     put(pl, ap::Net_Prof, p, get(pl, ap::OpProfAT_A, p) - get(pl, ap::MinorityInt_PL, p));

@@ -1,4 +1,4 @@
-#include "balance_summary_totals.h"
+#include "balance_sheet_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,13 @@ TEST(BSSummaryTotals, PerLayout) {
     BSSummaryAmounts amounts;
     BSSummaryTotals au, us;
   } const cases[] = {
-      {"balanced", {.TCA = 600, .TNCA = 400, .TCL = 300, .TNCL = 200, .TSE = 500}, {1000, 500, 500, 0},
+      {"balanced",
+       {.TCA = 600, .TNCA = 400, .TCL = 300, .TNCL = 200, .TSE = 500},
+       {1000, 500, 500, 0},
        {1000, 500, 1000, 0}},
-      {"out of balance", {.TCA = 600, .TNCA = 400, .TCL = 300, .TNCL = 200, .TSE = 450}, {1000, 500, 500, 50},
+      {"out of balance",
+       {.TCA = 600, .TNCA = 400, .TCL = 300, .TNCL = 200, .TSE = 450},
+       {1000, 500, 500, 50},
        {1000, 500, 950, 50}},
       {"empty", {}, {0, 0, 0, 0}, {0, 0, 0, 0}},
   };

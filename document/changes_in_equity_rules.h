@@ -48,8 +48,7 @@ StatementCells Retained_Earnings_Rolled(const EngineState& tables, int16_t perio
 // follow, its equity totals move by what US_Equity_Totals moves with them
 // (the other lines as they stand), and its difference is total assets less
 // the total liabilities and equity so moved.
-StatementCells Retained_Earnings_Moved(const EngineState& tables, int16_t p, bool keeps_opening,
-                                       int32_t net_income);
+StatementCells Retained_Earnings_Moved(const EngineState& tables, int16_t p, bool keeps_opening, int32_t net_income);
 
 // What follows a US P&L column worked out with `net_income` to common
 // shareholders: when the period's retained earnings hold another net income,

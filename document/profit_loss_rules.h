@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app_state.h"
+#include "changes_in_equity_rules.h"
 #include "cost_record.h"
 #include "section_rules.h"
-#include "us_changes_in_equity.h"
 
 namespace qv {
 
@@ -53,7 +53,7 @@ PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<cons
 // What follows period p's P&L column as it is about to take the `worked`
 // lines, before any of them is written. US: the period's retained earnings
 // follow its net income to common shareholders (Follow_US_Net_Income,
-// us_changes_in_equity.h). Returns the cells to write, writing none; raises
+// changes_in_equity_rules.h). Returns the cells to write, writing none; raises
 // (13, 6) when one cannot be worked out.
 StatementCells PL_Column_Follow_Up(const AppState& state, int16_t p, std::span<const ItemAmount> worked);
 

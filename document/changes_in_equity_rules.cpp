@@ -1,9 +1,9 @@
-#include "us_changes_in_equity.h"
+#include "changes_in_equity_rules.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "balance_summary_totals.h"
+#include "balance_sheet_rules.h"
 #include "int16.h"
 #include "number_format.h"
 #include "us_equity_sections.h"
@@ -57,8 +57,7 @@ StatementCells Retained_Earnings_Rolled(const EngineState& tables, int16_t perio
   return cells;
 }
 
-StatementCells Retained_Earnings_Moved(const EngineState& tables, int16_t p, bool keeps_opening,
-                                       int32_t net_income) {
+StatementCells Retained_Earnings_Moved(const EngineState& tables, int16_t p, bool keeps_opening, int32_t net_income) {
   namespace bs = us::bs;
   const int32_t opening = keeps_opening ? equity_line(tables, ce::RetEarnBegYr, p)
                                         : equity_line(tables, ce::RetEarnEYrBefAdj, static_cast<int16_t>(p - 1));

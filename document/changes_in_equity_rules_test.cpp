@@ -4,7 +4,7 @@
 // views are told once per statement; an open edit previews all of it
 // without writing.
 
-#include "us_changes_in_equity.h"
+#include "changes_in_equity_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 #include "company_document.h"
 #include "document_edit.h"
 #include "number_format.h"
-#include "statement_table_test_support.h"
-#include "table.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
 #include "statement_section_model.h"
+#include "statement_table_test_support.h"
+#include "table.h"
 #include "us_balance_sections.h"
 #include "us_equity_sections.h"
 
@@ -69,12 +69,11 @@ TEST_F(ChangesInEquityDocument, ALineTypedWorksOutItsSectionAndTheBalanceSheetFo
   writable(state_->engine.BSArr)(bs::Total_SE, 1) = Cell(77.0);
   set(2, {{ce::CommonShares, 1000}, {ce::BalBegYr, 600}, {ce::ReOrgAdj, 100}, {ce::TreasuryShares, 50}});
   EXPECT_EQ(equity(ce::AddPaidInCap, 2), 500);
-  const std::pair<int16_t, double> sheet[] = {{bs::CommonShares, 1000}, {bs::AddPaidInCap, 500},
-                                              {bs::TreasuryShares, 50},  {bs::Total_SE, 1900},
-                                              {bs::TSE, 1850},           {bs::TLSE, 4850},
-                                              {bs::Diff, 150}};
+  const std::pair<int16_t, double> sheet[] = {
+      {bs::CommonShares, 1000}, {bs::AddPaidInCap, 500}, {bs::TreasuryShares, 50}, {bs::Total_SE, 1900},
+      {bs::TSE, 1850},          {bs::TLSE, 4850},        {bs::Diff, 150}};
   for (const auto& [item, v] : sheet) EXPECT_EQ(balance(item, 2), v) << item;
-  EXPECT_EQ(balance(bs::Total_SE, 1), 77);  // only its period
+  EXPECT_EQ(balance(bs::Total_SE, 1), 77);          // only its period
   EXPECT_EQ(equity(ce::RetEarnEYrAfterAdj, 2), 0);  // the roll waits for a line of its own
   ASSERT_EQ(announced_.size(), 2u);
   EXPECT_EQ(announced_[0].statement, Statement::ChangesInEquity);

@@ -1,15 +1,16 @@
-#include "pl_column_rules.h"
+#include "profit_loss_rules.h"
 
 #include <algorithm>
 
 #include "au_pl_totals.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
+#include "changes_in_equity_rules.h"
 #include "country_code.h"
+#include "operating_profit_after_tax.h"
 #include "passing_total.h"
 #include "pl_totals.h"
 #include "recalc_driver.h"
-#include "us_changes_in_equity.h"
 #include "us_income_totals.h"
 #include "us_pl_totals.h"
 #include "us_rows.h"
@@ -94,7 +95,8 @@ PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<c
                                      .IncTax = amount(apl::Tax),
                                      .NetExtItems = amount(apl::NetExtItems_B),
                                      .EqtyInt = amount(apl::MinorityInt_PL)});
-  if (state.engine.Switches.Disp_Before == 0) worked.push_back({apl::OpProfAT_B, t.OpProfAT});
+  if (Works_Out_Operating_Profit_After_Tax(state.engine.Switches.Disp_Before))
+    worked.push_back({apl::OpProfAT_B, t.OpProfAT});
   worked.push_back({apl::OpProfAT_A, t.OpExtProfAT});
   worked.push_back({apl::Net_Prof, t.NetProfAT});
   return {worked, moved};

@@ -1,4 +1,4 @@
-#include "balance_summary_totals.h"
+#include "balance_sheet_rules.h"
 
 #include "aus_balance_sections.h"
 #include "int16.h"
