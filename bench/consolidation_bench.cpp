@@ -21,11 +21,11 @@ void BM_Process_Consolidation_Us24x4(benchmark::State& bench) {
   qv::AppState state;
   state.company.CurrDB = db.path();
   state.company.CurrCountry = "US";
-  qv::Dimension_Arrays(state, qv::test_figure_key());
+  qv::Dimension_Arrays(state, qv::test_writes(state));
   qv::RecordingMainWindowView view;
   for (auto _ : bench) {
     view.calls.clear();
-    if (qv::consolidation::Process_Consolidation(state, qv::test_figure_key(), view, names) !=
+    if (qv::consolidation::Process_Consolidation(state, qv::test_writes(state), view, names) !=
         qv::consolidation::Outcome::Completed)
       bench.SkipWithError("the consolidation stopped");
   }

@@ -73,7 +73,7 @@ void BM_Import_Read_Us24(benchmark::State& bench) {
     auto context = qv::Make_Company_Context(*b.open);
     qv::ImportReader reader(steps, *context, b.view);
     qv::VbBool has_detail = qv::kFalse;
-    if (!reader.Read_Import_File(b.path, qv::test_figure_key(), has_detail) || !steps.Abandoned.empty()) {
+    if (!reader.Read_Import_File(b.path, qv::test_writes(*context), has_detail) || !steps.Abandoned.empty()) {
       bench.SkipWithError("the file was not read whole");
       return;
     }

@@ -3,6 +3,7 @@
 // companies without a screen.
 #include "open_company.h"
 #include "statement_table_test_support.h"
+#include "statement_writes.h"
 
 namespace qv::bench {
 
@@ -12,7 +13,9 @@ class NoWindow : public OpenFileWindow {
   void Unload_Current_Frm() override {}
   void Show_StatPL_Not_Reconciled() override {}
   void Set_Edit_Items_By_Lock(bool) override {}
-  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override { change(test_figure_key()); }
+  void Replace_Tables(qv::AppState& state, const std::function<void(const StatementWrites&)>& change) override {
+    test_replace(state)(change);
+  }
 };
 
 }  // namespace qv::bench

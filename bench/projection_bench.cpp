@@ -20,7 +20,7 @@ std::unique_ptr<qv::AppState> projected_company(const std::string& db) {
   auto s = std::make_unique<qv::AppState>();
   s->company.CurrDB = db;
   s->company.NumYrs = 24;
-  qv::Dimension_Arrays(*s, qv::test_figure_key());
+  qv::Dimension_Arrays(*s, qv::test_writes(*s));
   qv::Projection_Settings& ps = s->engine.ProjectionSettings;
   ps.StartYear = qv::Cell("Dec - 2001");
   ps.EndYear = qv::Cell("Dec - 2024");

@@ -63,7 +63,7 @@ void BM_Load_StatPL_Details_Us24(benchmark::State& bench) {
   qv::QuarvelGenFunc().Update_StatPL_Details(db.path(), 1, 0, writable(s->engine.StatPLArr), s->engine.StatPL_Labels, 0,
                                              "US", kCapitalPeriods);
   for (auto _ : bench) {
-    qv::Load_StatPL_Details(*s, qv::test_figure_key(), 1, 0);
+    qv::Load_StatPL_Details(*s, qv::test_writes(*s), 1, 0);
     if (qv::is_true(s->company.ErrorFlag)) bench.SkipWithError("the load failed");
   }
 }

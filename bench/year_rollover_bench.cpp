@@ -22,7 +22,7 @@ void BM_RollOverUsCompany(benchmark::State& state) {
     qv::AppState work = *company;
     view.calls.clear();
     state.ResumeTiming();
-    qv::Roll_Over_Company(work, qv::test_figure_key(), view);
+    qv::Roll_Over_Company(work, qv::test_writes(work), view);
     benchmark::DoNotOptimize(work.engine.StatPLArr(1, 1));
   }
 }

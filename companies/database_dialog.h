@@ -12,7 +12,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
-#include "replace_tables.h"
+#include "statement_writes.h"
 
 class QFileSystemModel;
 class QLineEdit;

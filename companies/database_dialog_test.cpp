@@ -46,7 +46,7 @@ class DatabaseDialogTest : public testing::WorkingDbTest {
 };
 
 TEST_F(DatabaseDialogTest, OpensOnTheWorkingDatabaseWithoutTheNamesDatabase) {
-  DatabaseDialog d(state(), view_, {}, replace_with_test_key);
+  DatabaseDialog d(state(), view_, {}, test_replace(state()));
   EXPECT_EQ(d.windowTitle(), "Quarvel - DATABASE");
   EXPECT_EQ(d.folder(), dir_.path().string());
   EXPECT_EQ(d.txtDBName()->text(), "work");
@@ -72,13 +72,13 @@ TEST_F(DatabaseDialogTest, OpensOnTheWorkingDatabaseWithoutTheNamesDatabase) {
 // list by a click or the arrow keys is put into the box.
 TEST_F(DatabaseDialogTest, TheListShowsChosenTheDatabaseTheBoxNames) {
   {
-    DatabaseDialog made(state(), view_, {}, replace_with_test_key);
+    DatabaseDialog made(state(), view_, {}, test_replace(state()));
     for (const char* name : {"other", "third"}) {
       made.txtDBName()->setText(name);
       made.cmdCreate_Click();
     }
   }
-  DatabaseDialog d(state(), view_, {}, replace_with_test_key);
+  DatabaseDialog d(state(), view_, {}, test_replace(state()));
   QListWidget& list = *d.FileList();
   auto chosen = [&list] {
     std::vector<std::string> names;
@@ -131,7 +131,7 @@ TEST_F(DatabaseDialogTest, TheListShowsChosenTheDatabaseTheBoxNames) {
 // After Create Directory the new folder is the shown one: Create, Compress
 // and Delete all act in it, and the list shows what they did there.
 TEST_F(DatabaseDialogTest, CommandsActInTheFolderThatCreateDirectoryMade) {
-  DatabaseDialog d(state(), view_, {}, replace_with_test_key);
+  DatabaseDialog d(state(), view_, {}, test_replace(state()));
   const std::string made = dir_.path().string() + "/NewDir";
   prompter_.inputs.push_back("NewDir");
   d.cmdMakeDir_Click();
@@ -209,7 +209,7 @@ TEST_F(DatabaseDialogTest, AFileAnotherProgramHasLockedIsSaidToBeInUseWithinSeco
   const std::string in_use = " is in use by another program, which has locked it. Close it there (or wait until "
                              "that program is done with it), then try again.";
 
-  DatabaseDialog d(state(), view_, {}, replace_with_test_key);
+  DatabaseDialog d(state(), view_, {}, test_replace(state()));
   d.txtDBName()->setText("other");
   prompter_.messages.clear();
   ask_for_drawing();

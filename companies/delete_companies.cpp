@@ -56,10 +56,10 @@ bool Delete_Subsidiary(AppState& state, const DeleteEntry& entry) {
   return true;
 }
 
-void Initialise_CurrCom_Details(AppState& state, const FigureKey& key) {
+void Initialise_CurrCom_Details(AppState& state, const StatementWrites& tables) {
   Clear_Current_Company(state.company);
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(state, key, lib);
+  Initialise_All_Arrays(state, tables, lib);
   Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
 }

@@ -11,6 +11,7 @@
 
 #include "app_state.h"
 #include "company_deletion.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -42,7 +43,7 @@ int Count_Subsidiaries(const AppState& state, int32_t CCode);
 // (Clear_Current_Company: names empty, counts and years 0, the change flags
 // clear, so nothing is left to save or ask about), every table reset for
 // CurrCountry with the switches on. The statement tables and the records are
-// written with `key`.
-void Initialise_CurrCom_Details(AppState& state, const FigureKey& key);
+// written into `tables`.
+void Initialise_CurrCom_Details(AppState& state, const StatementWrites& tables);
 
 }  // namespace qv

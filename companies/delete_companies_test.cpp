@@ -37,7 +37,7 @@ std::unique_ptr<AppState> started(const std::string& country) {
   s->company.CurrCountry = country;
   s->company.CurrDB = "/data/work.mdb";
   RecordingMainWindowView view;
-  Initialisation(*s, test_figure_key(), view);  // what the main window does when it loads
+  Initialisation(*s, test_writes(*s), view);  // what the main window does when it loads
   return s;
 }
 
@@ -62,7 +62,7 @@ TEST(DeleteCompanies, DeletingTheOpenCompanyLeavesTheStateOfAFreshStart) {
     c.ValResults.shown_texts = {"8.00", "1,000", "", "", "", "", "3", ""};
     c.ValResults.basis = TargetResultBasis{1000, 3, 1};
 
-    Initialise_CurrCom_Details(*s, test_figure_key());
+    Initialise_CurrCom_Details(*s, test_writes(*s));
 
     EXPECT_EQ(company_left(c), company_left(fresh->company));
     EXPECT_EQ(c.CurrStartYear, Cell(int16_t{0}));

@@ -191,7 +191,8 @@ void DeleteDialog::cmdDel_Click() {
 
 void DeleteDialog::Close_Click() {
   HourglassGuard hourglass;
-  if (DelCurCom_) replace_tables_([this](const FigureKey& key) { Initialise_CurrCom_Details(state_, key); });
+  if (DelCurCom_)
+    replace_tables_([this](const StatementWrites& tables) { Initialise_CurrCom_Details(state_, tables); });
   accept();
 }
 

@@ -12,7 +12,7 @@
 #include "company_tree.h"
 #include "company_tree_model.h"
 #include "delete_companies.h"
-#include "replace_tables.h"
+#include "statement_writes.h"
 
 class QLabel;
 class QListWidget;

@@ -33,7 +33,7 @@ class DeleteDialogTest : public testing::WorkingDbTest {
   DeleteDialogTest() {
     company().CurrCountry = "AUS";
     RecordingMainWindowView view;
-    Initialisation(state(), test_figure_key(), view);
+    Initialisation(state(), test_writes(state()), view);
     // A-B Ltd (subsidiaries Sub1, Sub2), Solo; each with a StatPL and a
     // GraphData row per key.
     ab_ = add_company("A-B Ltd", 2);
@@ -81,7 +81,7 @@ class DeleteDialogTest : public testing::WorkingDbTest {
 };
 
 TEST_F(DeleteDialogTest, SelectionCarriesKindAndCodes) {
-  DeleteDialog d(state(), replace_with_test_key);
+  DeleteDialog d(state(), test_replace(state()));
   EXPECT_FALSE(d.deleting_label()->isVisible());
   for (int16_t index : {1, 2, 3, 5}) d.Select_Companies_For_Deletion(index);  // root, A-B Ltd, Sub1, Solo
   ASSERT_EQ(d.SelList()->count(), 3);
@@ -100,7 +100,7 @@ TEST_F(DeleteDialogTest, SelectionCarriesKindAndCodes) {
 }
 
 TEST_F(DeleteDialogTest, SubsidiaryTwiceThenTheCompanyWithItsLastSubsidiary) {
-  DeleteDialog d(state(), replace_with_test_key);
+  DeleteDialog d(state(), test_replace(state()));
   d.Select_Companies_For_Deletion(4);  // Sub2
   d.Select_Companies_For_Deletion(4);
   prompter_.answers.push_back(MsgAnswer::Ok);
@@ -131,7 +131,7 @@ TEST_F(DeleteDialogTest, RefusingTableKeepsThatEntryAndTheRunGoesOn) {
     db.execute("DELETE FROM GraphData WHERE CCode = ? AND SCode = 0", {Cell(solo_)});
   }
   refuse("GraphData", "DELETE");
-  DeleteDialog d(state(), replace_with_test_key);
+  DeleteDialog d(state(), test_replace(state()));
   d.Select_Companies_For_Deletion(2);  // A-B Ltd: its GraphData rows refuse
   d.Select_Companies_For_Deletion(5);  // Solo: nothing of it refuses
   prompter_.answers.push_back(MsgAnswer::Ok);
@@ -157,7 +157,7 @@ TEST_F(DeleteDialogTest, AFaultOfTheFileIsNamedAsSuch) {
   // failing; the messages after the question.
   auto delete_failing_from = [&](int n, testing::IoFaultVfs::Fault fault) {
     std::ofstream(path(), std::ios::binary | std::ios::trunc) << pristine;
-    DeleteDialog d(state(), replace_with_test_key);
+    DeleteDialog d(state(), test_replace(state()));
     d.Select_Companies_For_Deletion(2);
     prompter_.messages.clear();
     prompter_.answers.push_back(MsgAnswer::Ok);
@@ -199,7 +199,7 @@ TEST_F(DeleteDialogTest, DeletingTheOpenSubsidiaryEmptiesTheStateOnClose) {
   company().CurrComName = "A-B Ltd";
   company().CurrSubName = "Sub1";
   company().NumYrs = 2;
-  DeleteDialog d(state(), replace_with_test_key);
+  DeleteDialog d(state(), test_replace(state()));
   d.Select_Companies_For_Deletion(3);
   prompter_.answers.push_back(MsgAnswer::Cancel);
   d.cmdDel_Click();
@@ -229,10 +229,10 @@ TEST_F(DeleteDialogTest, TheResetOnCloseRunsInTheReplaceHookOnlyWhenTheOpenCompa
   for (const Case& k : {Case{5, "Solo", 0}, Case{3, "Sub1", 1}}) {
     int runs = 0;
     std::string open_in_hook;  // the subsidiary open as the hook starts its change
-    DeleteDialog d(state(), [&](const std::function<void(const FigureKey&)>& change) {
+    DeleteDialog d(state(), [&](const std::function<void(const StatementWrites&)>& change) {
       ++runs;
       open_in_hook = company().CurrSubName;
-      change(test_figure_key());
+      change(test_writes(state()));
     });
     d.Select_Companies_For_Deletion(k.node);
     prompter_.answers.push_back(MsgAnswer::Ok);
@@ -268,7 +268,7 @@ TEST_F(DeleteDialogTest, OpensAtItsDesignAndShowsEveryNameWhole) {
   add_company(longest, 0);
   const int32_t big = add_company(beyond, 1);
   add_sub(big, "Northern Territory Stations Pty");
-  DeleteDialog d(state(), replace_with_test_key);
+  DeleteDialog d(state(), test_replace(state()));
   d.show();
   QApplication::processEvents();
   EXPECT_EQ(d.size(), Designed_Size(d));

@@ -32,8 +32,8 @@ class FaultMessages : public testing::WorkingDbTest {
   FaultMessages() {
     const shipped::DemoCompany& demo = shipped::Demo_Company_AUS();
     company().CurrCountry = demo.country;
-    Initialisation(state(), test_figure_key(), view_);
-    shipped::Fill_Demo_Company(state(), test_figure_key(), demo);
+    Initialisation(state(), test_writes(state()), view_);
+    shipped::Fill_Demo_Company(state(), test_writes(state()), demo);
     shipped::Save_Demo_Company(state());
     close_working_connection(state().working_database);
     pristine_ = testing::file_bytes(path());

@@ -60,7 +60,7 @@ class NameBoxTest : public testing::WorkingDbTest {
 
 TEST_F(NameBoxTest, NewCompanyIsStoredUnderExactlyTheNameTyped) {
   NewCompanyDialog::Hooks hooks;
-  hooks.replace_tables = [](const std::function<void(const FigureKey&)>& change) { change(test_figure_key()); };
+  hooks.replace_tables = test_replace(state());
   NewCompanyDialog d(state(), view_, nullptr, hooks);
   focus(d, *d.CompList());
   testing::Type_Keys("Group Two");
@@ -73,8 +73,8 @@ TEST_F(NameBoxTest, NewCompanyIsStoredUnderExactlyTheNameTyped) {
 }
 
 TEST_F(NameBoxTest, SaveAsStoresExactlyTheNameTyped) {
-  Initialisation(state(), test_figure_key(), view_);
-  shipped::Fill_Demo_Company(state(), test_figure_key(), shipped::Demo_Company_AUS());
+  Initialisation(state(), test_writes(state()), view_);
+  shipped::Fill_Demo_Company(state(), test_writes(state()), shipped::Demo_Company_AUS());
   shipped::Save_Demo_Company(state());
   SaveAsDialog d(state(), view_, nullptr, {});
   focus(d, *d.CompList());
@@ -112,8 +112,8 @@ TEST_F(NameBoxTest, CompletionIsAListTheAnalystTakesAnEntryFrom) {
 // stored name: the key or paste past it is refused with the limit named, and
 // nothing longer can reach the database.
 TEST_F(NameBoxTest, EveryNameBoxStopsAtTheStoredLength) {
-  Initialisation(state(), test_figure_key(), view_);
-  shipped::Fill_Demo_Company(state(), test_figure_key(), shipped::Demo_Company_AUS());
+  Initialisation(state(), test_writes(state()), view_);
+  shipped::Fill_Demo_Company(state(), test_writes(state()), shipped::Demo_Company_AUS());
   NewCompanyDialog new_dialog(state(), view_, nullptr, {});
   SaveAsDialog save_as(state(), view_, nullptr, {});
   struct Box {

@@ -101,7 +101,8 @@ NewCompanyCheck Process_New_Company(AppState& state, MainWindowView& view, const
   return NewCompanyCheck::Created;
 }
 
-void Initialise_Details(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& country) {
+void Initialise_Details(AppState& state, const StatementWrites& tables, MainWindowView& view,
+                        const std::string& country) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   const bool switched = country != c.CurrCountry;
@@ -114,12 +115,12 @@ void Initialise_Details(AppState& state, const FigureKey& key, MainWindowView& v
   // Shapes, layouts, figures and the default graph-series names for the
   // country; the change flags are kept.
   const int16_t file_changed = c.FileChanged;
-  Initialisation(state, key, view);
+  Initialisation(state, tables, view);
   c.FileChanged = file_changed;
   if (switched) {
     if (country == "AUS")
       e.StatPL_Labels(aus::pl::OpProfAT_B) = item_at(aus::pl::kItems, aus::pl::OpProfAT_B).caption;
-    PeriodArray<CostRec>& records = e.CostRec_Arr.write(key);
+    PeriodArray<CostRec>& records = tables.costs;
     for (int p = 1; p <= kPeriodCols; ++p) records[p] = CostRec{};
   }
   Turn_All_Adjustment_Groups_On(state);
@@ -130,9 +131,9 @@ void Initialise_Details(AppState& state, const FigureKey& key, MainWindowView& v
   Enable_Main_Commands(state, view);
 }
 
-void Calc_Year_Month(AppState& state, const FigureKey& key) {
+void Calc_Year_Month(AppState& state, const StatementWrites& tables) {
   const CompanyState& c = state.company;
-  Table& pl = state.engine.StatPLArr.write(key);
+  Table& pl = tables.pl;
   for (int i = c.NumYrs; i >= 1; --i) {
     const int k = c.NumYrs - i;
     pl(pl::Heading, i) = Cell(static_cast<int32_t>(c.LastPeriodYear - k));
@@ -164,12 +165,12 @@ bool Save_Year_List(const CompanyState& company, const std::vector<std::string>&
   return true;
 }
 
-bool Start_New_Company(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& ComName,
+bool Start_New_Company(AppState& state, const StatementWrites& tables, MainWindowView& view, const std::string& ComName,
                        const std::string& SubName, const PeriodDetails& details, const std::string& country,
                        const std::function<void()>& unload_current) {
   CompanyState& c = state.company;
   if (unload_current) unload_current();
-  Initialise_Details(state, key, view, country);
+  Initialise_Details(state, tables, view, country);
   c.CurrComName = ComName;
   c.CurrSubName = SubName;
   c.NumYrs = details.num_years;
@@ -178,7 +179,7 @@ bool Start_New_Company(AppState& state, const FigureKey& key, MainWindowView& vi
   c.CurrYearEndMonth = details.year_end;
   c.FirstDispPeriod = 1;
   view.set_company_caption(SubName.empty() ? ComName : SubName);
-  Calc_Year_Month(state, key);
+  Calc_Year_Month(state, tables);
   Set_Period_Headings(state, view);
   Set_Period_Page_Controls(state, view);
   c.CurrStartYear = state.engine.StatPLArr(pl::Heading, 1);
@@ -207,9 +208,9 @@ NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, 
   const NewCompanyCheck check = Process_New_Company(state, view, ComName, SubName, details, country);
   if (check != NewCompanyCheck::Created) return check;
   NewCompanyCheck result = NewCompanyCheck::Created;
-  replace_tables([&](const FigureKey& key) {
+  replace_tables([&](const StatementWrites& tables) {
     try {
-      if (Start_New_Company(state, key, view, ComName, SubName, details, country, unload_current) &&
+      if (Start_New_Company(state, tables, view, ComName, SubName, details, country, unload_current) &&
           create->commit(c, row_code))
         return;
     } catch (...) {
@@ -219,7 +220,7 @@ NewCompanyCheck Create_New_Company_Whole(AppState& state, MainWindowView& view, 
     // Rolled back: neither the row nor any of its records is kept, and the
     // program, already switched to the new company, is left with none open.
     create.reset();
-    Close_Open_Company(state, key, view);
+    Close_Open_Company(state, tables, view);
     view.show_main_menu();
     result = NewCompanyCheck::SaveFailed;
   });

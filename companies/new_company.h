@@ -12,7 +12,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
-#include "replace_tables.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -55,11 +55,12 @@ NewCompanyCheck Process_New_Company(AppState& state, MainWindowView& view, const
 // menu, P&L caption 67 for "AUS", the reconciliation records zeroed), every
 // table reset, every adjustment on, the new-company defaults, the analysis
 // labels and tables, the main menu's buttons and the company commands on.
-void Initialise_Details(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& country);
+void Initialise_Details(AppState& state, const StatementWrites& tables, MainWindowView& view,
+                        const std::string& country);
 
 // Calc_Year_Month: rows 1 (years back from LastPeriodYear) and 2 (12 months,
 // LastPeriodMonths in the last period) of StatPLArr for periods 1 to NumYrs.
-void Calc_Year_Month(AppState& state, const FigureKey& key);
+void Calc_Year_Month(AppState& state, const StatementWrites& tables);
 
 // Save_Year_List: TblYear of the names database holds exactly `years`, in
 // order, in one transaction; a failure is reported and leaves it as it was.
@@ -71,7 +72,7 @@ std::vector<std::string> Display_Year_List(const CompanyState& company);
 // (`unload_current`), the country and tables reset, the period state and
 // headings written, the company saved at once; FileChanged stays 1. True
 // when the save went through.
-bool Start_New_Company(AppState& state, const FigureKey& key, MainWindowView& view, const std::string& ComName,
+bool Start_New_Company(AppState& state, const StatementWrites& tables, MainWindowView& view, const std::string& ComName,
                        const std::string& SubName, const PeriodDetails& details, const std::string& country,
                        const std::function<void()>& unload_current);
 

@@ -13,6 +13,7 @@
 #include "app_state.h"
 #include "main_window_view.h"
 #include "new_company.h"
+#include "statement_writes.h"
 
 class QComboBox;
 class QLineEdit;
@@ -29,7 +30,7 @@ class NewCompanyDialog : public QDialog {
     std::function<void()> show_statpl;     // the country's statutory P&L screen
     // Runs the part of the creation that puts the new company's tables in
     // the place of the open one's (also when its first save fails and no
-    // company stays open), handing it the key to write them with.
+    // company stays open), lending it the tables to fill.
     ReplaceTables replace_tables;
   };
   NewCompanyDialog(AppState& state, MainWindowView& view, QWidget* disabled, Hooks hooks, QWidget* parent = nullptr);

@@ -19,16 +19,13 @@
 namespace qv {
 namespace {
 
-// The change of the tables as a whole, run with the key the document would hand it.
-void replace_tables(const std::function<void(const FigureKey&)>& change) { change(test_figure_key()); }
-
 class NewCompanyTest : public testing::WorkingDbTest {
  protected:
   NewCompanyTest() {
     company().CurrCountry = "AUS";
     company().DBNamesFileName = dir_.file("DBNames.mdb");
     shipped::Write_Names_Database(company().DBNamesFileName);
-    Initialisation(state(), test_figure_key(), view_);
+    Initialisation(state(), test_writes(state()), view_);
     insert("Companies", {{"CName", Cell(std::string("ABC"))},
                          {"Country", Cell(std::string("AUS"))},
                          {"NumOfSub", Cell(int16_t{0})},
@@ -110,7 +107,7 @@ TEST_F(NewCompanyTest, CreatesAndSavesAUSCompanyInTheUSLayout) {
   ASSERT_EQ(Process_New_Company(state(), view_, "Yank", "", d, "US"), NewCompanyCheck::Created);
   int unloads = 0;
   // The years and months are written before the headings replace row 1.
-  Start_New_Company(state(), test_figure_key(), view_, "Yank", "", d, "US", [&unloads] { ++unloads; });
+  Start_New_Company(state(), test_writes(state()), view_, "Yank", "", d, "US", [&unloads] { ++unloads; });
   EXPECT_EQ(unloads, 1);
   EXPECT_EQ(company().CurrCountry, "US");
   EXPECT_TRUE((view_.menu_checked[{MainMenu::Country, 0}]));
@@ -127,7 +124,7 @@ TEST_F(NewCompanyTest, YearsAndMonthsOfThePeriods) {
   company().NumYrs = 6;
   company().LastPeriodYear = 2001;
   company().LastPeriodMonths = 9;
-  Calc_Year_Month(state(), test_figure_key());
+  Calc_Year_Month(state(), test_writes(state()));
   for (int p = 1; p <= 6; ++p) {
     EXPECT_EQ(cell_to_int32(engine().StatPLArr(1, p)), 1995 + p);
     EXPECT_EQ(cell_to_int32(engine().StatPLArr(2, p)), p == 6 ? 9 : 12);
@@ -182,7 +179,7 @@ TEST_F(NewCompanyTest, NewCompanyKilledAtAnyPointIsStoredWholeOrNotAtAll) {
   };
   const testing::KillRuns runs = testing::kill_at_random_points(
       [&] {
-        Create_New_Company_Whole(state(), view_, "New " + std::to_string(run), "", d, "AUS", replace_tables, {});
+        Create_New_Company_Whole(state(), view_, "New " + std::to_string(run), "", d, "AUS", test_replace(state()), {});
       },
       check, 16, 5110, [&] { ++run; });
   EXPECT_EQ(runs.failure, "");
@@ -197,7 +194,7 @@ TEST_F(NewCompanyTest, FailureAnywhereInTheFirstSaveStoresNothingAndIsReportedOn
     refuse(table, "INSERT");
     const int companies = rows_of("SELECT * FROM Companies");
     prompter_.messages.clear();
-    EXPECT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", replace_tables, {}),
+    EXPECT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", test_replace(state()), {}),
               NewCompanyCheck::SaveFailed);
     EXPECT_EQ(prompter_.messages.size(), 1u);
     EXPECT_EQ(rows_of("SELECT * FROM Companies"), companies);
@@ -208,7 +205,7 @@ TEST_F(NewCompanyTest, FailureAnywhereInTheFirstSaveStoresNothingAndIsReportedOn
   }
   // Then it goes through, whole.
   prompter_.messages.clear();
-  ASSERT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", replace_tables, {}),
+  ASSERT_EQ(Create_New_Company_Whole(state(), view_, "Fails", "", d, "AUS", test_replace(state()), {}),
             NewCompanyCheck::Created);
   EXPECT_TRUE(prompter_.messages.empty());
   EXPECT_EQ(whole_or_absent(path(), "Fails"), "");

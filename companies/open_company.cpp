@@ -49,8 +49,8 @@ void advance(AppState& state, MainWindowView& view, float step) {
 
 // No company open any more: what a reset leaves, the company commands and the
 // main menu's buttons disabled, the progress bar hidden.
-void close_half_open(AppState& state, const FigureKey& key, MainWindowView& view) {
-  Initialisation(state, key, view);
+void close_half_open(AppState& state, const StatementWrites& tables, MainWindowView& view) {
+  Initialisation(state, tables, view);
   Disable_Main_Commands(state, view);
   Disable_Cmds(view);
   view.set_company_caption("");
@@ -105,13 +105,13 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode) {
   c.CurrYearEndMonth = static_cast<int16_t>(month == 0 ? kDefaultYearEnd : month);
 }
 
-void Load_Data_Into_Arrays(AppState& state, const FigureKey& key, MainWindowView& view, int32_t CCode,
+void Load_Data_Into_Arrays(AppState& state, const StatementWrites& tables, MainWindowView& view, int32_t CCode,
                            int32_t SCode) {
   CompanyState& c = state.company;
-  Load_StatPL_Details(state, key, CCode, SCode);
+  Load_StatPL_Details(state, tables, CCode, SCode);
   if (failed(state)) return;
   advance(state, view, 10);
-  Load_StatBSheet_Table(state, key, CCode, SCode, c.NumYrs);
+  Load_StatBSheet_Table(state, tables, CCode, SCode, c.NumYrs);
   advance(state, view, 10);
   Load_Adjustments_Table(state, CCode, SCode, c.NumYrs);
   advance(state, view, 5);
@@ -133,9 +133,9 @@ void Load_Data_Into_Arrays(AppState& state, const FigureKey& key, MainWindowView
   Load_Labels(state);
 }
 
-OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowView& view, OpenFileWindow& window,
-                             IQuarvelGenFunc& lib, const std::string& ComName, const std::string& SubName,
-                             const StoredPeriods& stored) {
+OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, MainWindowView& view,
+                             OpenFileWindow& window, IQuarvelGenFunc& lib, const std::string& ComName,
+                             const std::string& SubName, const StoredPeriods& stored) {
   CompanyState& c = state.company;
   int32_t ccode = 0;
   int32_t scode = 0;
@@ -163,18 +163,18 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     c.FirstDispPeriod = 1;
     c.ErrorFlag = kFalse;
     Reset_Columns_After(state, lib, c.NumYrs);
-    Initialise_Arrays_Before_Load(state, key, lib, c.NumYrs);
+    Initialise_Arrays_Before_Load(state, tables, lib, c.NumYrs);
     advance(state, view, 10);
     Load_StatPLStatus_Table(state, ccode, scode);
     if (!failed(state)) Load_StatBSStatus_Table(state, ccode, scode);
     if (!failed(state)) Load_AdjStatus_Table(state, ccode, scode);
     if (!failed(state)) {
       advance(state, view, 10);
-      Load_Data_Into_Arrays(state, key, view, ccode, scode);
+      Load_Data_Into_Arrays(state, tables, view, ccode, scode);
     }
     if (!failed(state)) Display_YearEnd(state, ccode, scode);
     if (failed(state)) {
-      close_half_open(state, key, view);
+      close_half_open(state, tables, view);
       return OpenResult::Failed;
     }
     Set_Period_Headings(state, view);
@@ -188,7 +188,7 @@ OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowVi
     Calc_Valuation_Results(state);
     advance(state, view, 5);
   } catch (...) {
-    close_half_open(state, key, view);
+    close_half_open(state, tables, view);
     throw;
   }
 
@@ -233,8 +233,8 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
     return OpenResult::NotStarted;
   }
   OpenResult result = OpenResult::NotFound;
-  window.Replace_Tables([&](const FigureKey& key) {
-    result = Process_Open_File(state, key, view, window, lib, ComName, SubName, stored);
+  window.Replace_Tables(state, [&](const StatementWrites& tables) {
+    result = Process_Open_File(state, tables, view, window, lib, ComName, SubName, stored);
   });
   reading.commit();
   return result;
@@ -259,8 +259,8 @@ bool Check_Expenses_After_Open(AppState& state, MainWindowView& view, OpenFileWi
     view.show_main_menu();
     return true;
   }
-  window.Replace_Tables([&](const FigureKey& key) {
-    PeriodArray<CostRec>& records = state.engine.CostRec_Arr.write(key);
+  window.Replace_Tables(state, [&](const StatementWrites& tables) {
+    PeriodArray<CostRec>& records = tables.costs;
     for (int q = 1; q <= n; ++q) {
       CostRec& r = records[q];
       const auto fresh = static_cast<int32_t>(std::nearbyint(automatic(q)));

@@ -12,6 +12,7 @@
 #include "app_state.h"
 #include "main_window_view.h"
 #include "quarvel_gen_func.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -31,10 +32,10 @@ class OpenFileWindow {
   // commands and "&Lock Adjustments" and enables "&Unlock Adjustments";
   // unlocked the reverse.
   virtual void Set_Edit_Items_By_Lock(bool locked) = 0;
-  // Runs a change of the tables as a whole (the open, which replaces the
-  // tables of the company open before), handing it the key to write them
-  // with, so that the views over them follow.
-  virtual void Replace_Tables(const std::function<void(const FigureKey&)>& change) = 0;
+  // Runs a change of the state's tables as a whole (the open, which
+  // replaces the tables of the company open before), lending it the tables
+  // to fill, so that the views over them follow.
+  virtual void Replace_Tables(AppState& state, const std::function<void(const StatementWrites&)>& change) = 0;
 };
 
 // What the working database holds of a company or subsidiary before it is
@@ -62,7 +63,7 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode);
 // tables, the first three recalculation steps, the graph data, the analysis
 // and its labels, advancing the progress bar by 68 in all. Ends after the
 // P&L when its loader sets ErrorFlag.
-void Load_Data_Into_Arrays(AppState& state, const FigureKey& key, MainWindowView& view, int32_t CCode,
+void Load_Data_Into_Arrays(AppState& state, const StatementWrites& tables, MainWindowView& view, int32_t CCode,
                            int32_t SCode);
 
 enum class OpenResult {
@@ -79,9 +80,9 @@ enum class OpenResult {
 // the names were taken leaves no company open (the tables reset, the company
 // commands and the main menu's buttons disabled, CurrCom empty) and hides the
 // progress bar; the failing step's message stands.
-OpenResult Process_Open_File(AppState& state, const FigureKey& key, MainWindowView& view, OpenFileWindow& window,
-                             IQuarvelGenFunc& lib, const std::string& ComName, const std::string& SubName,
-                             const StoredPeriods& stored);
+OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, MainWindowView& view,
+                             OpenFileWindow& window, IQuarvelGenFunc& lib, const std::string& ComName,
+                             const std::string& SubName, const StoredPeriods& stored);
 
 // Process_Data_For_Open_File: resolves the codes by name, starts the progress
 // bar at 0 of 100, reads the stored details (advancing by 2) and, when they

@@ -34,7 +34,9 @@ class RecordingOpenWindow : public OpenFileWindow {
     locked = is_locked;
     calls.emplace_back("Set_Edit_Items_By_Lock");
   }
-  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override { change(test_figure_key()); }
+  void Replace_Tables(AppState& state, const std::function<void(const StatementWrites&)>& change) override {
+    test_replace(state)(change);
+  }
 };
 
 class OpenCompany : public testing::WorkingDbTest {
@@ -46,15 +48,15 @@ class OpenCompany : public testing::WorkingDbTest {
     saved_->company.CurrDB = path();
     saved_->company.CurrCountry = demo.country;
     RecordingMainWindowView v;
-    Initialisation(*saved_, test_figure_key(), v);
-    shipped::Fill_Demo_Company(*saved_, test_figure_key(), demo);
+    Initialisation(*saved_, test_writes(*saved_), v);
+    shipped::Fill_Demo_Company(*saved_, test_writes(*saved_), demo);
     shipped::Save_Demo_Company(*saved_);
   }
 
   // The working state with no company open, for the country.
   void reset_for(const std::string& country) {
     company().CurrCountry = country;
-    Initialisation(state(), test_figure_key(), view_);
+    Initialisation(state(), test_writes(state()), view_);
     view_.calls.clear();
   }
 
@@ -217,7 +219,7 @@ TEST_F(OpenCompany, NothingOfTheTablesBeforeShowsThroughAnOpen) {
     // The cells a full reset writes, found by resetting a copy all stale.
     AppState probe = state();
     for (const auto& [name, t] : open_tables(probe)) t->fill(stale);
-    Initialise_All_Arrays(probe, test_figure_key(), lib_);
+    Initialise_All_Arrays(probe, test_writes(probe), lib_);
     const auto reset_cells = open_tables(probe);
     const auto before = open_tables(state());
     for (size_t i = 0; i < before.size(); ++i)
@@ -275,7 +277,7 @@ TEST_F(OpenCompany, NameNotInTheDatabaseChangesNothing) {
   reset_for("AUS");
   company().CurrComName = "Before";
   StoredPeriods stored{6, "2001", 12};
-  EXPECT_EQ(Process_Open_File(state(), test_figure_key(), view_, window_, lib_, "Nobody", "", stored),
+  EXPECT_EQ(Process_Open_File(state(), test_writes(state()), view_, window_, lib_, "Nobody", "", stored),
             OpenResult::NotFound);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text, "An error has occurred. This file cannot be found, or has been corrupted.");

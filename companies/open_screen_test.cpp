@@ -26,14 +26,16 @@ class RecordingWindow : public OpenFileWindow {
   void Unload_Current_Frm() override { calls.emplace_back("Unload_Current_Frm"); }
   void Show_StatPL_Not_Reconciled() override { calls.emplace_back("Show_StatPL_Not_Reconciled"); }
   void Set_Edit_Items_By_Lock(bool) override { calls.emplace_back("Set_Edit_Items_By_Lock"); }
-  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override { change(test_figure_key()); }
+  void Replace_Tables(AppState& state, const std::function<void(const StatementWrites&)>& change) override {
+    test_replace(state)(change);
+  }
 };
 
 class OpenScreenTest : public testing::WorkingDbTest {
  protected:
   OpenScreenTest() {
     company().CurrCountry = "AUS";
-    Initialisation(state(), test_figure_key(), view_);
+    Initialisation(state(), test_writes(state()), view_);
   }
 
   std::unique_ptr<OpenFilesScreen> screen() {
@@ -171,8 +173,8 @@ TEST_F(OpenScreenTest, DoubleClickOpensTheDemoCompanyAndCancelLeavesForTheMainMe
     saved.company.CurrDB = path();
     saved.company.CurrCountry = "AUS";
     RecordingMainWindowView v;
-    Initialisation(saved, test_figure_key(), v);
-    shipped::Fill_Demo_Company(saved, test_figure_key(), demo);
+    Initialisation(saved, test_writes(saved), v);
+    shipped::Fill_Demo_Company(saved, test_writes(saved), demo);
     shipped::Save_Demo_Company(saved);
   }
   auto s = screen();

@@ -27,8 +27,8 @@ class SaveAsTest : public testing::WorkingDbTest {
   // The demo company of the country saved and open.
   void open_demo(const shipped::DemoCompany& demo) {
     company().CurrCountry = demo.country;
-    Initialisation(state(), test_figure_key(), view_);
-    shipped::Fill_Demo_Company(state(), test_figure_key(), demo);
+    Initialisation(state(), test_writes(state()), view_);
+    shipped::Fill_Demo_Company(state(), test_writes(state()), demo);
     shipped::Save_Demo_Company(state());
     company().FileChanged = 1;
     company().DataChanged = 1;

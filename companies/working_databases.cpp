@@ -139,8 +139,8 @@ bool isDataBaseExist(const std::string& folder, const std::string& name) {
   return std::find(listed.begin(), listed.end(), name + ".mdb") != listed.end();
 }
 
-void Close_Open_Company(AppState& state, const FigureKey& key, MainWindowView& view) {
-  Initialisation(state, key, view);
+void Close_Open_Company(AppState& state, const StatementWrites& tables, MainWindowView& view) {
+  Initialisation(state, tables, view);
   Turn_All_Adjustment_Groups_On(state);
   Set_Asset_Adjustment_Status(state);
   Disable_Main_Commands(state, view);
@@ -181,7 +181,7 @@ DBaseOutcome Open_Working_Database(AppState& state, MainWindowView& view, const 
   // The new working database's connection replaces the old one's.
   keep_working_connection(state.working_database, c.CurrDB);
   QuarvelDBase().Update_Last_DBase_Details(c.DBNamesFileName, path.folder, path.name);
-  replace_tables([&](const FigureKey& key) { Close_Open_Company(state, key, view); });
+  replace_tables([&](const StatementWrites& tables) { Close_Open_Company(state, tables, view); });
   return DBaseOutcome::Done;
 }
 
@@ -252,7 +252,7 @@ DBaseOutcome Delete_Working_Database(AppState& state, MainWindowView& view, cons
   }
   if (working) {
     c.CurrDB.clear();
-    replace_tables([&](const FigureKey& key) { Close_Open_Company(state, key, view); });
+    replace_tables([&](const StatementWrites& tables) { Close_Open_Company(state, tables, view); });
   }
   keep_working_connection(state.working_database, c.CurrDB);
   return DBaseOutcome::Done;

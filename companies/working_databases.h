@@ -11,7 +11,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
-#include "replace_tables.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -41,8 +41,8 @@ bool isDataBaseExist(const std::string& folder, const std::string& name);
 
 // What is left when no company is open any more: every table reset, the
 // switches on, names empty and counts 0, the company commands and the main
-// menu's buttons off. The statement tables are written with `key`.
-void Close_Open_Company(AppState& state, const FigureKey& key, MainWindowView& view);
+// menu's buttons off. The statement tables are written into `tables`.
+void Close_Open_Company(AppState& state, const StatementWrites& tables, MainWindowView& view);
 
 enum class DBaseOutcome { Done, NoName, Refused, SameDatabase, Cancelled };
 

@@ -49,7 +49,7 @@ class WorkingDatabases : public testing::WorkingDbTest {
     company().CurrCountry = "AUS";
     company().DBNamesFileName = folder_ + "DBNames.mdb";
     shipped::Write_Names_Database(company().DBNamesFileName);
-    Initialisation(state(), test_figure_key(), view_);
+    Initialisation(state(), test_writes(state()), view_);
     company().CurrComName = "Open Co";
     company().NumYrs = 3;
   }
@@ -86,12 +86,12 @@ TEST_F(WorkingDatabases, NameBoxTextBecomesAFileOfTheShownFolder) {
 
 TEST_F(WorkingDatabases, OpenCreateAndTheList) {
   write("notes.mdb", "not a database");
-  EXPECT_EQ(Open_Working_Database(state(), view_, "notes", folder_, {}, replace_with_test_key), DBaseOutcome::Refused);
-  EXPECT_EQ(Open_Working_Database(state(), view_, "missing", folder_, {}, replace_with_test_key),
+  EXPECT_EQ(Open_Working_Database(state(), view_, "notes", folder_, {}, test_replace(state())), DBaseOutcome::Refused);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "missing", folder_, {}, test_replace(state())),
             DBaseOutcome::Refused);
   EXPECT_FALSE(exists("missing.mdb"));
   EXPECT_EQ(prompter_.messages.back().text, "This is not a Quarvex Database. Please select a Quarvex Database.");
-  EXPECT_EQ(Open_Working_Database(state(), view_, "  ", folder_, {}, replace_with_test_key), DBaseOutcome::NoName);
+  EXPECT_EQ(Open_Working_Database(state(), view_, "  ", folder_, {}, test_replace(state())), DBaseOutcome::NoName);
 
   const int before = name_rows();
   ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
@@ -101,16 +101,16 @@ TEST_F(WorkingDatabases, OpenCreateAndTheList) {
   EXPECT_EQ(List_Databases(folder_), (std::vector<std::string>{"Second.mdb", "notes.mdb", "work.mdb"}));
 
   // The working database itself: nothing changes.
-  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, replace_with_test_key),
+  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, test_replace(state())),
             DBaseOutcome::SameDatabase);
   EXPECT_EQ(company().CurrComName, "Open Co");
   // Another one, after the question: no company open.
   EXPECT_EQ(Open_Working_Database(
-                state(), view_, "Second", folder_, [] { return false; }, replace_with_test_key),
+                state(), view_, "Second", folder_, [] { return false; }, test_replace(state())),
             DBaseOutcome::Cancelled);
   EXPECT_EQ(company().CurrDB, path());
   ASSERT_EQ(Open_Working_Database(
-                state(), view_, "Second", folder_, [] { return true; }, replace_with_test_key),
+                state(), view_, "Second", folder_, [] { return true; }, test_replace(state())),
             DBaseOutcome::Done);
   EXPECT_EQ(company().CurrDB, folder_ + "Second.mdb");
   EXPECT_EQ(company().CurrComName, "");
@@ -180,10 +180,10 @@ TEST_F(WorkingDatabases, TheOpenCompanyClosesOnlyInTheReplaceHookWhenTheWorkingD
   ASSERT_EQ(Create_Working_Database(state(), "Other", folder_), DBaseOutcome::Done);
   int runs = 0;
   std::string open_in_hook;  // the company open as the hook starts its change
-  const ReplaceTables hook = [&](const std::function<void(const FigureKey&)>& change) {
+  const ReplaceTables hook = [&](const std::function<void(const StatementWrites&)>& change) {
     ++runs;
     open_in_hook = company().CurrComName;
-    change(test_figure_key());
+    change(test_writes(state()));
   };
   struct Case {
     const char* what;
@@ -232,23 +232,23 @@ TEST_F(WorkingDatabases, DeleteTakesTheSideFilesOnlyAndTheWorkingOneLeavesNoData
   write("Old.bak", "b");
   write("Old.CSV", "c");
   prompter_.answers.push_back(MsgAnswer::No);
-  EXPECT_EQ(Delete_Working_Database(state(), view_, "Old", folder_, replace_with_test_key), DBaseOutcome::Cancelled);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "Old", folder_, test_replace(state())), DBaseOutcome::Cancelled);
   EXPECT_TRUE(exists("Old.mdb"));
   prompter_.answers.push_back(MsgAnswer::Yes);
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "Old", folder_, replace_with_test_key), DBaseOutcome::Done);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "Old", folder_, test_replace(state())), DBaseOutcome::Done);
   EXPECT_FALSE(exists("Old.mdb"));
   EXPECT_FALSE(exists("Old.mdb-journal"));
   EXPECT_TRUE(exists("Old.bak"));
   EXPECT_TRUE(exists("Old.CSV"));
   prompter_.answers.push_back(MsgAnswer::Yes);
-  EXPECT_EQ(Delete_Working_Database(state(), view_, "Gone", folder_, replace_with_test_key), DBaseOutcome::Refused);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "Gone", folder_, test_replace(state())), DBaseOutcome::Refused);
   EXPECT_EQ(prompter_.messages.back().text, "This DBase does not exist or cannot be found.");
 
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
-  EXPECT_EQ(Delete_Working_Database(state(), view_, "work", folder_, replace_with_test_key), DBaseOutcome::Cancelled);
+  EXPECT_EQ(Delete_Working_Database(state(), view_, "work", folder_, test_replace(state())), DBaseOutcome::Cancelled);
   EXPECT_TRUE(exists("work.mdb"));
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_, replace_with_test_key), DBaseOutcome::Done);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_, test_replace(state())), DBaseOutcome::Done);
   EXPECT_FALSE(exists("work.mdb"));
   EXPECT_EQ(company().CurrDB, "");
   EXPECT_EQ(company().CurrComName, "");
@@ -273,18 +273,18 @@ TEST_F(WorkingDatabases, EveryOtherSpellingOfTheWorkingDatabaseIsTheWorkingDatab
   for (const std::string& other : {folder_ + "alias", relative, folder_ + "."}) {
     SCOPED_TRACE(other);
     EXPECT_EQ(Open_Working_Database(
-                  state(), view_, "work", other, [] { return true; }, replace_with_test_key),
+                  state(), view_, "work", other, [] { return true; }, test_replace(state())),
               DBaseOutcome::SameDatabase);
     EXPECT_EQ(company().CurrComName, "Open Co");
     prompter_.messages.clear();
     prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
-    EXPECT_EQ(Delete_Working_Database(state(), view_, "work", other, replace_with_test_key), DBaseOutcome::Cancelled);
+    EXPECT_EQ(Delete_Working_Database(state(), view_, "work", other, test_replace(state())), DBaseOutcome::Cancelled);
     ASSERT_EQ(prompter_.messages.size(), 2u);
     EXPECT_EQ(prompter_.messages[1].text.rfind("This is the current accessing DBase", 0), 0u);
     EXPECT_TRUE(exists("work.mdb"));
   }
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_ + "alias", replace_with_test_key),
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_ + "alias", test_replace(state())),
             DBaseOutcome::Done);
   EXPECT_FALSE(exists("work.mdb"));
   EXPECT_EQ(company().CurrDB, "");
@@ -297,7 +297,7 @@ TEST_F(WorkingDatabases, DeleteThatFailsLeavesTheDatabaseInPlace) {
     ::chmod(dir_.path().c_str(), 0555);
     prompter_.messages.clear();
     prompter_.answers = {MsgAnswer::Yes};
-    const DBaseOutcome outcome = Delete_Working_Database(state(), view_, "Old", folder_, replace_with_test_key);
+    const DBaseOutcome outcome = Delete_Working_Database(state(), view_, "Old", folder_, test_replace(state()));
     ::chmod(dir_.path().c_str(), 0755);
     if (outcome != DBaseOutcome::Refused) return "not refused";
     if (!exists("Old.mdb")) return "the database is gone";
@@ -403,7 +403,7 @@ TEST_F(WorkingDatabases, AJournalOfAKilledSaveReachesOnlyItsOwnFile) {
     const int companies = c.put_in_place();
     prompter_.messages.clear();
     ASSERT_EQ(Open_Working_Database(
-                  state(), view_, c.opened_as, folder_, [] { return true; }, replace_with_test_key),
+                  state(), view_, c.opened_as, folder_, [] { return true; }, test_replace(state())),
               DBaseOutcome::Done);
     EXPECT_TRUE(prompter_.messages.empty());
     EXPECT_EQ(company().CurrDB, folder_ + c.opened_as + ".mdb");
@@ -685,12 +685,12 @@ TEST_F(WorkingDatabases, KeptConnectionFollowsTheNominatedDatabase) {
   mark_connection(path());
   ASSERT_EQ(Create_Working_Database(state(), "Second", folder_), DBaseOutcome::Done);
   // Naming the working database again keeps its connection.
-  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, replace_with_test_key),
+  EXPECT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, test_replace(state())),
             DBaseOutcome::SameDatabase);
   EXPECT_TRUE(marked_connection(path()));
 
   ASSERT_EQ(Open_Working_Database(
-                state(), view_, "Second", folder_, [] { return true; }, replace_with_test_key),
+                state(), view_, "Second", folder_, [] { return true; }, test_replace(state())),
             DBaseOutcome::Done);
   const std::string second = folder_ + "Second.mdb";
   EXPECT_EQ(working_connection_path(state().working_database), second);
@@ -699,7 +699,7 @@ TEST_F(WorkingDatabases, KeptConnectionFollowsTheNominatedDatabase) {
 
   // Back to the first: a connection opened afresh.
   ASSERT_EQ(Open_Working_Database(
-                state(), view_, "work", folder_, [] { return true; }, replace_with_test_key),
+                state(), view_, "work", folder_, [] { return true; }, test_replace(state())),
             DBaseOutcome::Done);
   EXPECT_TRUE(Database::open(path()).is_shared());
   EXPECT_FALSE(marked_connection(path()));
@@ -737,14 +737,14 @@ TEST_F(WorkingDatabases, DeletingTheWorkingDatabaseClosesItsConnectionFirst) {
   insert("Companies", {{"CName", Cell(std::string("Old Co"))}, {"Country", Cell(std::string("AUS"))}});
   ASSERT_TRUE(keep_working_connection(state().working_database, path()));
   prompter_.answers = {MsgAnswer::Yes, MsgAnswer::Ok};
-  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_, replace_with_test_key), DBaseOutcome::Done);
+  ASSERT_EQ(Delete_Working_Database(state(), view_, "work", folder_, test_replace(state())), DBaseOutcome::Done);
   EXPECT_FALSE(exists("work.mdb"));
   EXPECT_FALSE(working_connection_open(state().working_database));
   EXPECT_FALSE(held_after_removal(path()));
 
   // A new database under the same name, nominated: its own rows only.
   ASSERT_EQ(Create_Working_Database(state(), "work", folder_), DBaseOutcome::Done);
-  ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, replace_with_test_key), DBaseOutcome::Done);
+  ASSERT_EQ(Open_Working_Database(state(), view_, "work", folder_, {}, test_replace(state())), DBaseOutcome::Done);
   EXPECT_TRUE(working_connection_open(state().working_database));
   EXPECT_EQ(Database::open(path()).snapshot("SELECT * FROM Companies").record_count(), 0);
 }

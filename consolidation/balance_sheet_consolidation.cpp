@@ -25,13 +25,13 @@ RowMap map_of(const AppState& state, Section section) {
 // A stored field as the base load puts it: a field holding no value reads 0.
 Cell loaded(const Cell& field) { return field.is_null() ? Cell(int32_t{0}) : field; }
 
-void load_section(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i, Section section) {
-  Table& bs = state.engine.BSArr.write(key);
+void load_section(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i, Section section) {
+  Table& bs = tables.bs;
   for (const RowField& f : map_of(state, section)) bs(f.row, i) = loaded(Rs.field(f.field));
 }
 
-void add_section(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i, Section section) {
-  Table& bs = state.engine.BSArr.write(key);
+void add_section(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i, Section section) {
+  Table& bs = tables.bs;
   for (const RowField& f : map_of(state, section)) add_stored_amount(bs(f.row, i), Rs.field(f.field));
 }
 
@@ -52,24 +52,24 @@ const std::vector<MirrorRow>& mirror_rows() {
   return rows;
 }
 
-void copy_equity_rows(AppState& state, const FigureKey& key, int16_t i) {
+void copy_equity_rows(AppState& state, const StatementWrites& tables, int16_t i) {
   EngineState& e = state.engine;
-  Table& bs = e.BSArr.write(key);
+  Table& bs = tables.bs;
   for (const MirrorRow& m : mirror_rows()) bs(m.bs_row, i) = e.ChangeEqtyArr(m.equity_row, i);
 }
 
 bool us_layout(const AppState& state) { return !is_aus_any_case(state.company.CurrCountry); }
 
-using SectionStep = void (*)(AppState&, const FigureKey&, const StoredRows&, int16_t);
+using SectionStep = void (*)(AppState&, const StatementWrites&, const StoredRows&, int16_t);
 
 // Walks the rows from FirstCol while slots remain, running the steps on each.
-void for_each_bs_slot(AppState& state, const FigureKey& key, StoredRows& rs, int16_t FirstCol,
+void for_each_bs_slot(AppState& state, const StatementWrites& tables, StoredRows& rs, int16_t FirstCol,
                       std::initializer_list<SectionStep> steps, SectionStep post_retirement) {
   const bool with_post_retirement = is_us_exact(state.company.CurrCountry);
   rs.move_first();
   for (int16_t slot = FirstCol; !rs.eof() && slot <= kLastSlot; ++slot) {
-    for (SectionStep step : steps) step(state, key, rs, slot);
-    if (with_post_retirement) post_retirement(state, key, rs, slot);
+    for (SectionStep step : steps) step(state, tables, rs, slot);
+    if (with_post_retirement) post_retirement(state, tables, rs, slot);
     rs.move_next();
   }
 }
@@ -80,63 +80,63 @@ StoredRows StatBS_Rows(StoreSession& db, int32_t CCode, int32_t SCode) {
   return Read_Period_Rows(db, "StatBSheet", CCode, SCode);
 }
 
-void Load_StatBS_CA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  load_section(state, key, Rs, i, Section::CurrentAssets);
+void Load_StatBS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  load_section(state, tables, Rs, i, Section::CurrentAssets);
 }
-void Load_StatBS_NCA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  load_section(state, key, Rs, i, Section::NonCurrentAssets);
+void Load_StatBS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  load_section(state, tables, Rs, i, Section::NonCurrentAssets);
 }
-void Load_StatBS_CL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  load_section(state, key, Rs, i, Section::CurrentLiabilities);
+void Load_StatBS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  load_section(state, tables, Rs, i, Section::CurrentLiabilities);
 }
-void Load_StatBS_NCL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  load_section(state, key, Rs, i, Section::NonCurrentLiabilities);
+void Load_StatBS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  load_section(state, tables, Rs, i, Section::NonCurrentLiabilities);
 }
-void Load_StatBS_SE(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  load_section(state, key, Rs, i, Section::ShareholdersEquity);
-  if (us_layout(state)) copy_equity_rows(state, key, i);
+void Load_StatBS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  load_section(state, tables, Rs, i, Section::ShareholdersEquity);
+  if (us_layout(state)) copy_equity_rows(state, tables, i);
 }
-void Load_StatBS_PostRetBen(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  Table& bs = state.engine.BSArr.write(key);
+void Load_StatBS_PostRetBen(AppState&, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  Table& bs = tables.bs;
   for (const RowField& f : balance_sheet::section_map(Section::PostRetirement, period_records::Layout::Us))
     bs(f.row, i) = loaded(Rs.field(f.field));
 }
 
-void Add_BS_CA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  add_section(state, key, Rs, i, Section::CurrentAssets);
+void Add_BS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  add_section(state, tables, Rs, i, Section::CurrentAssets);
 }
-void Add_BS_NCA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  add_section(state, key, Rs, i, Section::NonCurrentAssets);
+void Add_BS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  add_section(state, tables, Rs, i, Section::NonCurrentAssets);
 }
-void Add_BS_CL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  add_section(state, key, Rs, i, Section::CurrentLiabilities);
+void Add_BS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  add_section(state, tables, Rs, i, Section::CurrentLiabilities);
 }
-void Add_BS_NCL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  add_section(state, key, Rs, i, Section::NonCurrentLiabilities);
+void Add_BS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  add_section(state, tables, Rs, i, Section::NonCurrentLiabilities);
 }
-void Add_BS_SE(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  add_section(state, key, Rs, i, Section::ShareholdersEquity);
-  if (us_layout(state)) copy_equity_rows(state, key, i);
+void Add_BS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  add_section(state, tables, Rs, i, Section::ShareholdersEquity);
+  if (us_layout(state)) copy_equity_rows(state, tables, i);
 }
-void Add_BS_PostRetBen(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  Table& bs = state.engine.BSArr.write(key);
+void Add_BS_PostRetBen(AppState&, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
+  Table& bs = tables.bs;
   for (const RowField& f : balance_sheet::section_map(Section::PostRetirement, period_records::Layout::Us))
     add_stored_amount(bs(f.row, i), Rs.field(f.field));
 }
 
-void Load_BS_Details(AppState& state, const FigureKey& key, MainWindowView& view, StoreSession& db, int32_t CCode,
-                     int32_t SCode, int16_t FirstCol) {
+void Load_BS_Details(AppState& state, const StatementWrites& tables, MainWindowView& view, StoreSession& db,
+                     int32_t CCode, int32_t SCode, int16_t FirstCol) {
   {
     StoredRows rs = StatBS_Rows(db, CCode, SCode);
     if (rs.record_count() > 0)
-      for_each_bs_slot(state, key, rs, FirstCol,
+      for_each_bs_slot(state, tables, rs, FirstCol,
                        {Load_StatBS_CA, Load_StatBS_NCA, Load_StatBS_CL, Load_StatBS_NCL, Load_StatBS_SE},
                        Load_StatBS_PostRetBen);
   }
   Advance_Progress_Bar(state.company, view, 5, kTrue);
 }
 
-void Consol_BS_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode, int32_t SCode,
+void Consol_BS_Details(AppState& state, const StatementWrites& tables, StoreSession& db, int32_t CCode, int32_t SCode,
                        int16_t FirstCol, VbBool& Success) {
   StoredRows rs = StatBS_Rows(db, CCode, SCode);
   if (rs.record_count() == 0) {
@@ -145,7 +145,7 @@ void Consol_BS_Details(AppState& state, const FigureKey& key, StoreSession& db, 
     Success = kFalse;
     return;
   }
-  for_each_bs_slot(state, key, rs, FirstCol, {Add_BS_CA, Add_BS_NCA, Add_BS_CL, Add_BS_NCL, Add_BS_SE},
+  for_each_bs_slot(state, tables, rs, FirstCol, {Add_BS_CA, Add_BS_NCA, Add_BS_CL, Add_BS_NCL, Add_BS_SE},
                    Add_BS_PostRetBen);
 }
 

@@ -6,16 +6,16 @@
 // recomputed. The layout is the Australian one for "AUS" (any letter case),
 // the US one otherwise; the post-retirement section only for exactly "US".
 // In the US layout the equity section does not add rows 150-157 and 161-163:
-// it copies them from ChangeEqtyArr of the same slot. BSArr is written with
-// the key of the command that runs the consolidation.
+// it copies them from ChangeEqtyArr of the same slot. BSArr is the one the
+// document lent the command that runs the consolidation.
 
 #include <cstdint>
 
 #include "app_state.h"
-#include "store_session.h"
 #include "company_rows.h"
 #include "main_window_view.h"
-#include "statement_table.h"
+#include "statement_writes.h"
+#include "store_session.h"
 
 namespace qv::consolidation {
 
@@ -25,31 +25,31 @@ StoredRows StatBS_Rows(StoreSession& db, int32_t CCode, int32_t SCode);
 // Loads the base's rows into slots FirstCol, FirstCol + 1, ... (at most 44);
 // no row loads nothing and says nothing. Advances the progress bar by 5 per
 // cent in every case.
-void Load_BS_Details(AppState& state, const FigureKey& key, MainWindowView& view, StoreSession& db, int32_t CCode,
-                     int32_t SCode, int16_t FirstCol);
+void Load_BS_Details(AppState& state, const StatementWrites& tables, MainWindowView& view, StoreSession& db,
+                     int32_t CCode, int32_t SCode, int16_t FirstCol);
 
 // Adds a further company's rows from slot FirstCol. Without a row it shows
 // "Error. Statutory B/Sheet records not found." ("Consolidation Error",
 // critical) and sets Success false, which stops the run; otherwise Success
 // is left as it is.
-void Consol_BS_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode, int32_t SCode,
+void Consol_BS_Details(AppState& state, const StatementWrites& tables, StoreSession& db, int32_t CCode, int32_t SCode,
                        int16_t FirstCol, VbBool& Success);
 
 // The section loaders and adders, for the row Rs stands on and slot i.
-void Load_StatBS_CA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Load_StatBS_NCA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Load_StatBS_CL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Load_StatBS_NCL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
+void Load_StatBS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Load_StatBS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Load_StatBS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Load_StatBS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
 // The equity section; in the US layout also rows 150-157 and 161-163 from
 // ChangeEqtyArr as they stand.
-void Load_StatBS_SE(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Load_StatBS_PostRetBen(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
+void Load_StatBS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Load_StatBS_PostRetBen(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
 
-void Add_BS_CA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Add_BS_NCA(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Add_BS_CL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Add_BS_NCL(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Add_BS_SE(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
-void Add_BS_PostRetBen(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i);
+void Add_BS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Add_BS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Add_BS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Add_BS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Add_BS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
+void Add_BS_PostRetBen(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
 
 }  // namespace qv::consolidation

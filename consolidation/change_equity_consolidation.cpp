@@ -16,21 +16,21 @@ constexpr const char* kChangeEquityTable = "ChangeSHEqty";
 
 }  // namespace
 
-void Load_ChangeSHEqty_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode, int32_t SCode,
+void Load_ChangeSHEqty_Details(AppState&, const StatementWrites& tables, StoreSession& db, int32_t CCode, int32_t SCode,
                                int16_t FirstCol) {
   period_records::PeriodReader rs = Read_Period_Records(db, kChangeEquityTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
-  Table& equity = state.engine.ChangeEqtyArr.write(key);
+  Table& equity = tables.equity;
   for_each_slot(rs, FirstCol, [&](int16_t slot) { rs.load_amounts(map, columns, equity, slot); });
 }
 
-void Consol_ChangeSHEqty_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode,
+void Consol_ChangeSHEqty_Details(AppState&, const StatementWrites& tables, StoreSession& db, int32_t CCode,
                                  int32_t SCode, int16_t FirstCol, VbBool& Success) {
   period_records::PeriodReader rs = Read_Period_Records(db, kChangeEquityTable, {CCode, SCode});
   const period_records::RowMap map = change_equity::item_map();
   const std::vector<int> columns = rs.columns(map);
-  Table& equity = state.engine.ChangeEqtyArr.write(key);
+  Table& equity = tables.equity;
   const bool any_row = for_each_slot(rs, FirstCol, [&](int16_t slot) {
     for (size_t k = 0; k < map.size(); ++k) add_stored_amount(equity(map[k].row, slot), rs.value(columns[k]));
   });

@@ -88,23 +88,23 @@ void advance(AppState& state, MainWindowView& view, float step) {
 
 // Moves the base's slots s to s + n - 1 into columns 1 to n and resets the
 // columns after them.
-void move_to_first_columns(AppState& state, const FigureKey& key, int16_t n, int16_t s) {
+void move_to_first_columns(AppState& state, const StatementWrites& tables, int16_t n, int16_t s) {
   EngineState& e = state.engine;
-  Shift_Table_Periods(e.StatPLArr.write(key), e.NumStatPLRows, n, s);
-  PeriodArray<CostRec>& costs = e.CostRec_Arr.write(key);
+  Shift_Table_Periods(tables.pl, e.NumStatPLRows, n, s);
+  PeriodArray<CostRec>& costs = tables.costs;
   for (int j = 1; j <= n; ++j) costs[j] = costs[s + j - 1];
-  Shift_Table_Periods(e.BSArr.write(key), e.NumBSRows, n, s);
+  Shift_Table_Periods(tables.bs, e.NumBSRows, n, s);
   Shift_Table_Periods(e.AdjArr, e.NumAdjRows, n, s);
-  if (is_us_exact(state.company.CurrCountry)) Shift_Table_Periods(e.ChangeEqtyArr.write(key), 39, n, s);
+  if (is_us_exact(state.company.CurrCountry)) Shift_Table_Periods(tables.equity, 39, n, s);
   Shift_GraphData_Periods(state, n, s);
   Shift_Capital_Periods(state, n, s);
   Shift_CapWO_Periods(state, n, s);
-  Initialise_Unused_Periods(state, key, n);
+  Initialise_Unused_Periods(state, tables, n);
 }
 
-void prepare_result(AppState& state, const FigureKey& key, MainWindowView& view, int16_t n, int16_t s) {
+void prepare_result(AppState& state, const StatementWrites& tables, MainWindowView& view, int16_t n, int16_t s) {
   CompanyState& company = state.company;
-  if (s > 1) move_to_first_columns(state, key, n, s);
+  if (s > 1) move_to_first_columns(state, tables, n, s);
   const Table& pl = state.engine.StatPLArr;
   company.LastPeriodYear = to_int16_checked(
       static_cast<long long>(round_half_even(leading_number(Get_Heading_Part(pl(pl::Heading, n), 2)))));
@@ -119,13 +119,14 @@ void prepare_result(AppState& state, const FigureKey& key, MainWindowView& view,
   Run_Consolidation_Chain(state, n, [&] { advance(state, view, 5); });
 }
 
-Outcome run(AppState& state, const FigureKey& key, MainWindowView& view, const std::vector<std::string>& names) {
+Outcome run(AppState& state, const StatementWrites& tables, MainWindowView& view,
+            const std::vector<std::string>& names) {
   CompanyState& company = state.company;
   company.ProgressTotal = 100;
   Reset_Progress_Bar(company, view);
   {
     QuarvelGenFunc lib;
-    Initialise_All_Arrays(state, key, lib);
+    Initialise_All_Arrays(state, tables, lib);
   }
   Clear_Allocation_Flags(state);
   Initialise_History_Sum(state);
@@ -141,19 +142,19 @@ Outcome run(AppState& state, const FigureKey& key, MainWindowView& view, const s
   int16_t s = 0;
   {
     StoreSession db(company.CurrDB, StoreSession::Mode::Connection);
-    Load_PL_Details(state, key, view, db, base->CCode, base->SCode, n, s);
+    Load_PL_Details(state, tables, view, db, base->CCode, base->SCode, n, s);
     if (n == 0) {
       message_box("Error. Statutory P&L records not found.", MsgButtons::Ok, MsgIcon::Critical, kErrorTitle);
       return Outcome::Stopped;
     }
     company.NumConSolRecs[1] = n;
-    Load_BS_Details(state, key, view, db, base->CCode, base->SCode, s);
+    Load_BS_Details(state, tables, view, db, base->CCode, base->SCode, s);
     Load_Adj_Details(state, view, db, base->CCode, base->SCode, s);
     Load_GraphData_Details(state, view, db, base->CCode, base->SCode, s);
     Load_Capital_Details(state, view, db, base->CCode, base->SCode, s);
     Load_CapWO_Details(state, view, db, base->CCode, base->SCode, s);
     Load_AccumCF_Details(state, view, db, base->CCode, base->SCode);
-    if (is_us_exact(company.CurrCountry)) Load_ChangeSHEqty_Details(state, key, db, base->CCode, base->SCode, s);
+    if (is_us_exact(company.CurrCountry)) Load_ChangeSHEqty_Details(state, tables, db, base->CCode, base->SCode, s);
     advance(state, view, 4);
     company.CurrYearEndMonth = Read_YearEnd_Month(company, db, base->CCode, base->SCode);
     Load_Allocation_Flags(state, view, db, base->CCode, base->SCode, 1);
@@ -161,10 +162,10 @@ Outcome run(AppState& state, const FigureKey& key, MainWindowView& view, const s
 
   VbBool success = kTrue;
   for (size_t i = 1; i < names.size() && success; ++i)
-    Consolidate_Next_Comp(state, key, view, base->CCode, base->SCode, names[i], n, success);
+    Consolidate_Next_Comp(state, tables, view, base->CCode, base->SCode, names[i], n, success);
   if (!success) return Outcome::Stopped;
 
-  prepare_result(state, key, view, n, s);
+  prepare_result(state, tables, view, n, s);
   return Outcome::Completed;
 }
 
@@ -182,7 +183,7 @@ std::optional<CompanyCodes> Resolve_Further(const CompanyState& company, const s
   return as_company(company, lib, name);
 }
 
-void Consolidate_Next_Comp(AppState& state, const FigureKey& key, MainWindowView& view, int32_t BaseCCode,
+void Consolidate_Next_Comp(AppState& state, const StatementWrites& tables, MainWindowView& view, int32_t BaseCCode,
                            int32_t BaseSCode, const std::string& name, int16_t n, VbBool& Success) {
   const std::optional<CompanyCodes> codes = Resolve_Further(state.company, trimmed(name));
   if (!codes) {
@@ -202,15 +203,15 @@ void Consolidate_Next_Comp(AppState& state, const FigureKey& key, MainWindowView
   }
   Consol_GraphData_Details(state, db, c, sc, s2);
   advance(state, view, 1);
-  Consol_PL_Details(state, key, db, c, sc, s2, n, Success);
+  Consol_PL_Details(state, tables, db, c, sc, s2, n, Success);
   advance(state, view, 2);
   if (!Success) return;
   if (is_us_exact(state.company.CurrCountry)) {
-    Consol_ChangeSHEqty_Details(state, key, db, c, sc, s2, Success);
+    Consol_ChangeSHEqty_Details(state, tables, db, c, sc, s2, Success);
     advance(state, view, 2);
     if (!Success) return;
   }
-  Consol_BS_Details(state, key, db, c, sc, s2, Success);
+  Consol_BS_Details(state, tables, db, c, sc, s2, Success);
   advance(state, view, 2);
   if (!Success) return;
   Consol_Adj_Details(state, db, c, sc, s2, Success);
@@ -226,7 +227,7 @@ void Consolidate_Next_Comp(AppState& state, const FigureKey& key, MainWindowView
   advance(state, view, 2);
 }
 
-Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowView& view,
+Outcome Process_Consolidation(AppState& state, const StatementWrites& tables, MainWindowView& view,
                               const std::vector<std::string>& selection) {
   std::vector<std::string> names;
   for (const std::string& name : selection) names.push_back(trimmed(name));
@@ -246,7 +247,7 @@ Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowV
   Disable_Main_Commands(state, view);
   Outcome outcome = Outcome::Stopped;
   try {
-    outcome = run(state, key, view, names);
+    outcome = run(state, tables, view, names);
   } catch (const QvError& e) {
     report_error(e.number(), Error_Cause_Text(e));
     outcome = Outcome::Stopped;
@@ -256,7 +257,7 @@ Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowV
   }
   if (outcome == Outcome::Stopped) {
     try {
-      Reset_Stopped_Run(state, key);
+      Reset_Stopped_Run(state, tables);
     } catch (const QvError& e) {
       report_error(e.number(), Error_Cause_Text(e));
     }
@@ -265,15 +266,15 @@ Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowV
   return outcome;
 }
 
-void Reset_Stopped_Run(AppState& state, const FigureKey& key) {
+void Reset_Stopped_Run(AppState& state, const StatementWrites& tables) {
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(state, key, lib);
+  Initialise_All_Arrays(state, tables, lib);
   Initialise_History_Sum(state);
 }
 
-void Close_Consolidated_Company(AppState& state, const FigureKey& key, MainWindowView& view) {
+void Close_Consolidated_Company(AppState& state, const StatementWrites& tables, MainWindowView& view) {
   Disable_Main_Commands(state, view);
-  Initialisation(state, key, view);
+  Initialisation(state, tables, view);
   view.set_company_caption("");
   Disable_Cmds(view);
 }

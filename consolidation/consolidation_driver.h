@@ -18,7 +18,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 
 namespace qv::consolidation {
 
@@ -46,23 +46,23 @@ std::optional<CompanyCodes> Resolve_Further(const CompanyState& company, const s
 // From the start of the run the main window's commands that need an open
 // company are disabled: the current-company names still name the company that
 // was open before, whose tables are gone. The statement tables and the cost
-// records are written with the key of the command that replaces them.
-Outcome Process_Consolidation(AppState& state, const FigureKey& key, MainWindowView& view,
+// records are those the document lent the command that replaces them.
+Outcome Process_Consolidation(AppState& state, const StatementWrites& tables, MainWindowView& view,
                               const std::vector<std::string>& selection);
 
 // Checks and adds one further company (name trimmed) against the base's codes
 // and period count n; sets Success false when the company stops the run.
-void Consolidate_Next_Comp(AppState& state, const FigureKey& key, MainWindowView& view, int32_t BaseCCode,
+void Consolidate_Next_Comp(AppState& state, const StatementWrites& tables, MainWindowView& view, int32_t BaseCCode,
                            int32_t BaseSCode, const std::string& name, int16_t n, VbBool& Success);
 
 // Resets the tables after a stopped run: Initialise_All_Arrays and the
-// capital-history sums, the statement tables written with `key`.
-void Reset_Stopped_Run(AppState& state, const FigureKey& key);
+// capital-history sums, the statement tables written into `tables`.
+void Reset_Stopped_Run(AppState& state, const StatementWrites& tables);
 
 // Closes the company left in the tables by a run that was not saved, as the
 // save does: commands of an open company off, every table reset, company
 // panel blank, the main menu's buttons off. The statement tables are written
-// with `key`.
-void Close_Consolidated_Company(AppState& state, const FigureKey& key, MainWindowView& view);
+// into `tables`.
+void Close_Consolidated_Company(AppState& state, const StatementWrites& tables, MainWindowView& view);
 
 }  // namespace qv::consolidation

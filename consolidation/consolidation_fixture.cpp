@@ -50,9 +50,9 @@ void write_fixture_statements(const std::string& db_path, const std::string& cou
                               const FixtureStatements& f) {
   AppState scratch;
   scratch.company.CurrCountry = country;
-  Dimension_Arrays(scratch, test_figure_key());
+  Dimension_Arrays(scratch, test_writes(scratch));
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(scratch, test_figure_key(), lib);
+  Initialise_All_Arrays(scratch, test_writes(scratch), lib);
   EngineState& e = scratch.engine;
   const auto layout = period_records::map_layout(country);
   for (int p = 1; p <= f.periods; ++p) {

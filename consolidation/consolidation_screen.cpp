@@ -201,8 +201,8 @@ void ConsolidationScreen::consolidate_clicked() {
   }
   HourglassGuard hourglass;
   consolidation::Outcome outcome = consolidation::Outcome::Refused;
-  const auto run = [this, &outcome](const FigureKey& key) {
-    outcome = consolidation::Process_Consolidation(state_, key, view_, selection());
+  const auto run = [this, &outcome](const StatementWrites& tables) {
+    outcome = consolidation::Process_Consolidation(state_, tables, view_, selection());
   };
   if (hooks_.replace_tables) hooks_.replace_tables(run);
   if (outcome != consolidation::Outcome::Refused) result_in_tables_ = true;
@@ -223,7 +223,7 @@ void ConsolidationScreen::unload() {
     result_in_tables_ = false;
     // Only a run through the hook leaves a result in the tables.
     hooks_.replace_tables(
-        [this](const FigureKey& key) { consolidation::Close_Consolidated_Company(state_, key, view_); });
+        [this](const StatementWrites& tables) { consolidation::Close_Consolidated_Company(state_, tables, view_); });
   }
 }
 

@@ -21,7 +21,7 @@
 #include "app_state.h"
 #include "company_tree_model.h"
 #include "main_window_view.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 
 class QLabel;
 class QListWidget;
@@ -57,10 +57,10 @@ class ConsolidationScreen : public QWidget {
     std::function<void()> close_company;
     // Runs a consolidation, which replaces the open company's tables, as the
     // command that replaces them, so that the views over them follow: the
-    // run is handed the key it writes them with, and so is the close of a
+    // run is lent the tables it fills, and so is the close of a
     // result the screen leaves unsaved when it unloads. Without it nothing
     // is consolidated.
-    std::function<void(const std::function<void(const FigureKey&)>&)> replace_tables;
+    ReplaceTables replace_tables;
   };
 
   // Item data of the tree's nodes.

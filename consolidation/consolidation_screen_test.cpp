@@ -24,7 +24,7 @@ class ConsolidationScreenTest : public ConsolidationTest {
     ConsolidationScreen::Hooks hooks;
     hooks.show_save_dialog = [this] { ++save_dialogs_; };
     hooks.show_main_menu = [this](const MainMenuLabels& l) { main_menu_ = l; };
-    hooks.replace_tables = [](const std::function<void(const FigureKey&)>& run) { run(test_figure_key()); };
+    hooks.replace_tables = test_replace(state());
     return std::make_unique<ConsolidationScreen>(state(), view_, hooks);
   }
 
@@ -228,10 +228,10 @@ TEST_F(ConsolidationScreenTest, TheUnsavedResultIsClosedInTheReplaceHook) {
   int runs = 0;
   int16_t periods_in_hook = -1;  // the periods in the tables as the hook starts its change
   ConsolidationScreen::Hooks hooks;
-  hooks.replace_tables = [&](const std::function<void(const FigureKey&)>& run) {
+  hooks.replace_tables = [&](const std::function<void(const StatementWrites&)>& run) {
     ++runs;
     periods_in_hook = company().NumYrs;
-    run(test_figure_key());
+    run(test_writes(state()));
   };
   ConsolidationScreen screen(state(), view_, hooks);
   pick(screen, "A");

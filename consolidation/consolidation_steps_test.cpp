@@ -86,7 +86,7 @@ TEST_F(ConsolidationTest, BaseLoadFillsTheLastSlots) {
     const int32_t code = add_company(name, {.periods = c.periods, .seed = 1});
     StoreSession db(path(), StoreSession::Mode::Connection);
     int16_t n = 0, first = 0;
-    Load_PL_Details(state(), test_figure_key(), view_, db, code, 0, n, first);
+    Load_PL_Details(state(), test_writes(state()), view_, db, code, 0, n, first);
     EXPECT_EQ(n, c.periods);
     EXPECT_EQ(first, c.first);
     EXPECT_EQ(StartPosition(db, code, 0), c.first);
@@ -97,7 +97,7 @@ TEST_F(ConsolidationTest, BaseLoadFillsTheLastSlots) {
   }
   StoreSession db(path(), StoreSession::Mode::Connection);
   int16_t n = 7, first = 9;
-  Load_PL_Details(state(), test_figure_key(), view_, db, 999, 0, n, first);
+  Load_PL_Details(state(), test_writes(state()), view_, db, 999, 0, n, first);
   EXPECT_EQ(n, 7) << "no rows: outputs kept";
   EXPECT_EQ(first, 9);
   EXPECT_EQ(StartPosition(db, 999, 0), 1);
@@ -109,7 +109,7 @@ TEST_F(ConsolidationTest, RowsAreMatchedBySlotNotByPeriodNumber) {
   Database(Database::open(path())).execute("UPDATE StatBSheet SET PeriodNum = 4 WHERE CCode = ? AND PeriodNum = 3",
                                            {Cell(code)});
   StoreSession db(path(), StoreSession::Mode::Connection);
-  Load_BS_Details(state(), test_figure_key(), view_, db, code, 0, 42);
+  Load_BS_Details(state(), test_writes(state()), view_, db, code, 0, 42);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(engine().BSArr(27, 41 + k), Cell(fixture_amount(2, 27, k)));
 }
 
@@ -146,17 +146,17 @@ class ConsolidationSums : public ConsolidationTest {
       codes.push_back(add_company("Co" + std::to_string(seed), {.periods = periods, .seed = seed}));
     StoreSession db(path(), StoreSession::Mode::Connection);
     int16_t n = 0, first = 0;
-    Load_PL_Details(state(), test_figure_key(), view_, db, codes[0], 0, n, first);
+    Load_PL_Details(state(), test_writes(state()), view_, db, codes[0], 0, n, first);
     company().NumConSolRecs[1] = n;
     company().CurrYearEndMonth = 6;
-    Load_BS_Details(state(), test_figure_key(), view_, db, codes[0], 0, first);
+    Load_BS_Details(state(), test_writes(state()), view_, db, codes[0], 0, first);
     first_ = first;
     for (size_t i = 1; i < codes.size(); ++i) {
       VbBool success = kFalse;
-      Consol_PL_Details(state(), test_figure_key(), db, codes[i], 0, StartPosition(db, codes[i], 0), n, success);
+      Consol_PL_Details(state(), test_writes(state()), db, codes[i], 0, StartPosition(db, codes[i], 0), n, success);
       ASSERT_TRUE(success);
       success = kTrue;
-      Consol_BS_Details(state(), test_figure_key(), db, codes[i], 0, StartPosition(db, codes[i], 0), success);
+      Consol_BS_Details(state(), test_writes(state()), db, codes[i], 0, StartPosition(db, codes[i], 0), success);
       ASSERT_TRUE(success);
     }
   }

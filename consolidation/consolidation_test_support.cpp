@@ -9,9 +9,9 @@ namespace qv::testing {
 
 void ConsolidationTest::use_country(const std::string& country) {
   company().CurrCountry = country;
-  Dimension_Arrays(state(), test_figure_key());
+  Dimension_Arrays(state(), test_writes(state()));
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(state(), test_figure_key(), lib);
+  Initialise_All_Arrays(state(), test_writes(state()), lib);
 }
 
 }  // namespace qv::testing

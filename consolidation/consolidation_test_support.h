@@ -30,7 +30,7 @@ class ConsolidationTest : public WorkingDbTest {
   }
 
   consolidation::Outcome consolidate(const std::vector<std::string>& names) {
-    return consolidation::Process_Consolidation(state(), test_figure_key(), view_, names);
+    return consolidation::Process_Consolidation(state(), test_writes(state()), view_, names);
   }
 
   RecordingMainWindowView view_;

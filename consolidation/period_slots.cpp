@@ -9,9 +9,9 @@
 #include "profit_loss_consolidation.h"
 #include "quarvel_gen_func.h"
 #include "slot_walk.h"
-#include "us_rows.h"
-#include "statement_cells_put.h"
 #include "statement_initialisers.h"
+#include "statement_writes.h"
+#include "us_rows.h"
 
 namespace qv::consolidation {
 namespace {
@@ -74,20 +74,19 @@ void Shift_CapWO_Periods(AppState& state, int16_t n, int16_t s) {
   }
 }
 
-void Initialise_Unused_Periods(AppState& state, const FigureKey& key, int16_t n) {
+void Initialise_Unused_Periods(AppState& state, const StatementWrites& tables, int16_t n) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
   const int16_t first = add16(n, 1);
   QuarvelGenFunc lib;
-  if (is_us_exact(country))
-    Put_Statement_Cells(e, key, Changes_In_Equity_Initial(e.ChangeEqtyArr, first, kLastSlot));
-  Put_Statement_Cells(e, key, Profit_Loss_Initial(e.StatPLArr, first, kLastSlot, country));
-  Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, first, kLastSlot));
+  if (is_us_exact(country)) Put_Statement_Cells(tables, Changes_In_Equity_Initial(e.ChangeEqtyArr, first, kLastSlot));
+  Put_Statement_Cells(tables, Profit_Loss_Initial(e.StatPLArr, first, kLastSlot, country));
+  Put_Statement_Cells(tables, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, first, kLastSlot));
   lib.Initialise_AdjArr(e.AdjArr, country, first, kLastSlot);
   lib.Initialise_WACC_Arr(e.WACC_Arr, first, kLastSlot);
   const bool aus = is_aus_any_case(country);
-  Table& pl = e.StatPLArr.write(key);
-  Table& bs = e.BSArr.write(key);
+  Table& pl = tables.pl;
+  Table& bs = tables.bs;
   for (int col = first; col <= kLastSlot; ++col) {
     if (aus) {
       for (int row : {aus::pl::Ret_Prof_BYr, aus::pl::Ret_Prof_EYr}) pl(row, col) = zero();

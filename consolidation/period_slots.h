@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "store_session.h"
 #include "company_rows.h"
-#include "statement_table.h"
+#include "statement_writes.h"
+#include "store_session.h"
 
 namespace qv::consolidation {
 
@@ -38,7 +38,7 @@ void Shift_CapWO_Periods(AppState& state, int16_t n, int16_t s);
 // exactly "US") ChangeEqtyArr, then puts 0 into StatPLArr aus::pl::Ret_Prof_BYr
 // and Ret_Prof_EYr and BSArr aus::bs::Ret_Prof_EYr_BS, RetainedRule and TSE of
 // those columns (Australian layout), BSArr us::bs::RetEarnEYrAfterAdj, TSE and
-// TLSE (US layout). The statement tables are written with `key`.
-void Initialise_Unused_Periods(AppState& state, const FigureKey& key, int16_t n);
+// TLSE (US layout). The statement tables are written into `tables`.
+void Initialise_Unused_Periods(AppState& state, const StatementWrites& tables, int16_t n);
 
 }  // namespace qv::consolidation

@@ -87,8 +87,8 @@ std::span<const PLAdder> adders_for(const AppState& state) {
   return pl_adders(period_records::map_layout(state.company.CurrCountry));
 }
 
-void add_fields(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i, const PLAdder& adder) {
-  Table& pl = state.engine.StatPLArr.write(key);
+void add_fields(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i, const PLAdder& adder) {
+  Table& pl = tables.pl;
   const bool aus = is_aus_any_case(state.company.CurrCountry);
   for (const RowField& f : adder.fields) {
     add_stored_amount(pl(f.row, i), Rs.field(f.field));
@@ -118,8 +118,8 @@ StoredRows StatPL_Rows(StoreSession& db, int32_t CCode, int32_t SCode) {
   return Read_Period_Rows(db, "StatPL", CCode, SCode);
 }
 
-void Load_PL_Details(AppState& state, const FigureKey& key, MainWindowView& view, StoreSession& db, int32_t CCode,
-                     int32_t SCode, int16_t& NumRecs, int16_t& FirstCol) {
+void Load_PL_Details(AppState& state, const StatementWrites& tables, MainWindowView& view, StoreSession& db,
+                     int32_t CCode, int32_t SCode, int16_t& NumRecs, int16_t& FirstCol) {
   {
     StoredRows rs = StatPL_Rows(db, CCode, SCode);
     const int count = rs.record_count();
@@ -128,9 +128,7 @@ void Load_PL_Details(AppState& state, const FigureKey& key, MainWindowView& view
       NumRecs = n;
       FirstCol = sub16(kLastSlot + 1, n);
       rs.move_first();
-      EngineState& e = state.engine;
-      const StatPLRowTables into{e.StatPLArr.write(key), e.CostRec_Arr.write(key),
-                                 e.ChangeEqtyArr.write(key)};
+      const StatPLRowTables into{tables.pl, tables.costs, tables.equity};
       for (int16_t col = FirstCol; !rs.eof() && col <= kLastSlot; ++col) {
         Load_StatPL_Record(state, into, rs, col);
         rs.move_next();
@@ -163,7 +161,7 @@ VbBool Years_Month_Matched(const AppState& state, StoredRows& Rs, int16_t NumPer
   return kTrue;
 }
 
-void Consol_PL_Details(AppState& state, const FigureKey& key, StoreSession& db, int32_t CCode, int32_t SCode,
+void Consol_PL_Details(AppState& state, const StatementWrites& tables, StoreSession& db, int32_t CCode, int32_t SCode,
                        int16_t FirstCol, int16_t n, VbBool& Success) {
   CompanyState& company = state.company;
   if (Read_YearEnd_Month(company, db, CCode, SCode) != company.CurrYearEndMonth) {
@@ -193,26 +191,25 @@ void Consol_PL_Details(AppState& state, const FigureKey& key, StoreSession& db, 
   }
   rs.move_first();
   for (int16_t col = FirstCol; !rs.eof() && col <= kLastSlot; ++col) {
-    Add_PL_Details(state, key, rs, col);
+    Add_PL_Details(state, tables, rs, col);
     rs.move_next();
   }
   Success = kTrue;
 }
 
-void Add_PL_Details(AppState& state, const FigureKey& key, const StoredRows& Rs, int16_t i) {
-  EngineState& e = state.engine;
+void Add_PL_Details(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
   const std::string& country = state.company.CurrCountry;
-  Table& pl = e.StatPLArr.write(key);
+  Table& pl = tables.pl;
   for (const PLAdder& adder : adders_for(state)) {
     if (std::string_view(adder.name) == "Main") {
       pl(pl::Heading, i) = Rs.field("yearnum");
       pl(pl::Months, i) = Rs.field("Month");
     }
-    add_fields(state, key, Rs, i, adder);
+    add_fields(state, tables, Rs, i, adder);
     if (std::string_view(adder.name) == "Main" && is_us_exact(country))
-      e.ChangeEqtyArr.write(key)(us::ce::NetIncome, i) = pl(us::pl::NetIncCommonSH, i);
+      tables.equity(us::ce::NetIncome, i) = pl(us::pl::NetIncCommonSH, i);
   }
-  CostRec& rec = e.CostRec_Arr.write(key)[i];
+  CostRec& rec = tables.costs[i];
   rec.Detailed = add32(stored_amount(Rs.field("Tot_Costs")), rec.Detailed);
   rec.Automatic = add32(stored_amount(Rs.field("Aut_Costs")), rec.Automatic);
   rec.Difference = add32(stored_amount(Rs.field(profit_loss::kDifCosts)), rec.Difference);

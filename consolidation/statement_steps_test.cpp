@@ -89,16 +89,16 @@ TEST_F(StatementStepsTest, ChangesInEquityAreAddedExceptNetIncome) {
   row("ChangeSHEqty", 2, 1, {{"CommonShares", Cell(int32_t{5})}, {"MinPensionLiab", Cell::null()}});
   writable(engine().ChangeEqtyArr)(15, 44) = Cell(int32_t{777});
   StoreSession d(db(), StoreSession::Mode::Connection);
-  Load_ChangeSHEqty_Details(state(), test_figure_key(), d, 1, 0, 44);
+  Load_ChangeSHEqty_Details(state(), test_writes(state()), d, 1, 0, 44);
   VbBool success = kTrue;
-  Consol_ChangeSHEqty_Details(state(), test_figure_key(), d, 2, 0, 44, success);
+  Consol_ChangeSHEqty_Details(state(), test_writes(state()), d, 2, 0, 44, success);
   EXPECT_TRUE(success);
   EXPECT_EQ(engine().ChangeEqtyArr(1, 44), Cell(int32_t{15}));
   EXPECT_EQ(engine().ChangeEqtyArr(39, 44), Cell(int32_t{3}));
   EXPECT_EQ(engine().ChangeEqtyArr(15, 44), Cell(int32_t{777}));
   EXPECT_EQ(engine().BSArr(150, 44), Cell(int16_t{0})) << "the base load writes no balance-sheet row";
 
-  Consol_ChangeSHEqty_Details(state(), test_figure_key(), d, 3, 0, 44, success);
+  Consol_ChangeSHEqty_Details(state(), test_writes(state()), d, 3, 0, 44, success);
   EXPECT_FALSE(success);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text, "Error. Statement of Changes in Shareholders Equity records not found.");

@@ -15,7 +15,6 @@
 #include "profit_loss_rules.h"
 #include "qv_error.h"
 #include "retained_profits.h"
-#include "statement_cells_put.h"
 #include "statement_item.h"
 #include "us_rows.h"
 
@@ -43,9 +42,7 @@ auto CompanyDocument::naming_overflow(Statement statement, const std::string& wh
 }
 
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {
-  state_.document.put_recalculated = [this](const StatementCells& cells) {
-    Put_Statement_Cells(state_.engine, key_, cells);
-  };
+  state_.document.put_recalculated = [this](const StatementCells& cells) { Put_Statement_Cells(writes(), cells); };
   // What the open edits would leave differs once the figures under them
   // change (connected first: the views read it again after).
   connect(this, &CompanyDocument::changed, this, [this] { edits_preview_.reset(); });
@@ -63,14 +60,14 @@ void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t perio
 }
 
 void CompanyDocument::set_period_months(const std::vector<PeriodMonths>& months, const ScheduleReruns& reruns) {
-  Apply_Period_Months(state_, key_, months, reruns);
+  Apply_Period_Months(state_, writes(), months, reruns);
 }
 
 std::vector<ExpensePosting> CompanyDocument::post_expense_differences() {
-  return Post_Expense_Differences(state_, key_);
+  return Post_Expense_Differences(state_, writes());
 }
 
-void CompanyDocument::post_balance_differences() { Post_Balance_Differences(state_, key_); }
+void CompanyDocument::post_balance_differences() { Post_Balance_Differences(state_, writes()); }
 
 DocumentFigures CompanyDocument::figures() const {
   const EngineState& e = state_.engine;
@@ -90,8 +87,9 @@ CompanyDocument& company_document(AppState& state) {
   return *state.document.document;
 }
 
-std::function<void(const std::function<void(const FigureKey&)>&)> replace_hook(AppState& state) {
-  return [&state](const std::function<void(const FigureKey&)>& change) { company_document(state).replace(change); };
+ReplaceTables replace_hook(AppState& state) {
+  return
+      [&state](const std::function<void(const StatementWrites&)>& change) { company_document(state).replace(change); };
 }
 
 std::string CompanyDocument::heading(int16_t period) const {
@@ -200,14 +198,19 @@ void CompanyDocument::work_out_from(Statement statement, std::vector<int16_t> mo
 }
 
 void CompanyDocument::replace(const std::function<void()>& change) {
-  replace([&change](const FigureKey&) { change(); });
+  replace([&change](const StatementWrites&) { change(); });
 }
 
-void CompanyDocument::replace(const std::function<void(const FigureKey&)>& change) {
+StatementWrites CompanyDocument::writes() {
+  EngineState& e = state_.engine;
+  return {e.StatPLArr.write(key_), e.BSArr.write(key_), e.ChangeEqtyArr.write(key_), e.CostRec_Arr.write(key_)};
+}
+
+void CompanyDocument::replace(const std::function<void(const StatementWrites&)>& change) {
   if (replacing_ == 0) commit_open_edits();
   ++replacing_;
   try {
-    change(key_);
+    change(writes());
   } catch (...) {
     end_replace();
     throw;

@@ -38,6 +38,7 @@
 #include "reconciliation_postings.h"
 #include "section_rules.h"
 #include "statement_table.h"
+#include "statement_writes.h"
 #include "table.h"
 
 namespace qv {
@@ -213,10 +214,10 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // fails part way: the tables may be changed by then. A replace run inside
   // another announces nothing of its own: the outer one emits reset once.
   void replace(const std::function<void()>& change);
-  // The same for a command that writes the statement tables itself: it is
-  // handed the document's key (statement_table.h) and passes it, or the
-  // tables written with it, to the code that fills them.
-  void replace(const std::function<void(const FigureKey&)>& change);
+  // The same for a command that fills the statement tables itself: the
+  // document lends it its tables and records (statement_writes.h), and the
+  // command hands them to the code that fills them.
+  void replace(const std::function<void(const StatementWrites&)>& change);
   // Emits reset for a change already made by a command that reports it
   // afterwards (a dialog that says whether it replaced the company), unless
   // a replace is under way: that one emits reset when it ends.
@@ -361,6 +362,9 @@ class CompanyDocument : public QObject, public ChangedDocument {
   void edit_closed(OpenEdit* edit);
   void edit_typed();
 
+  // The state's statement tables and records, written with the key.
+  StatementWrites writes();
+
   AppState& state_;
   FigureKey key_;  // leave to write the statement tables
   int replacing_ = 0;                  // replace calls under way
@@ -374,7 +378,8 @@ CompanyDocument& company_document(AppState& state);
 
 // The document's replace as the hook a screen or dialog below the document is
 // handed (the companies' dialogs, the consolidation): it runs a change of the
-// tables as a whole with the document's key, and the views follow once.
-std::function<void(const std::function<void(const FigureKey&)>&)> replace_hook(AppState& state);
+// tables as a whole on the tables the document lends, and the views follow
+// once.
+ReplaceTables replace_hook(AppState& state);
 
 }  // namespace qv

@@ -15,7 +15,7 @@ void dimension(Table& table, TextTable& labels, int rows, int cols) {
 
 }  // namespace
 
-void Dimension_Arrays(AppState& state, const FigureKey& key) {
+void Dimension_Arrays(AppState& state, const StatementWrites& tables) {
   EngineState& e = state.engine;
   const bool aus = is_aus_shape(state.company.CurrCountry);
   const LayoutRowCounts& counts = aus ? kAusRowCounts : kUsRowCounts;
@@ -27,10 +27,10 @@ void Dimension_Arrays(AppState& state, const FigureKey& key) {
   e.NumVBAPLRows = counts.VBAPL;
   e.NumVBABSRows = counts.VBABS;
   e.NumValRepRows = counts.ValRep;
-  if (!aus) dimension(e.ChangeEqtyArr.write(key), e.ChangeEqty_Labels, kChangeEqtyRows, kPeriodCols);
+  if (!aus) dimension(tables.equity, e.ChangeEqty_Labels, kChangeEqtyRows, kPeriodCols);
 
-  dimension(e.StatPLArr.write(key), e.StatPL_Labels, e.NumStatPLRows, kPeriodCols);
-  dimension(e.BSArr.write(key), e.BS_Labels, e.NumBSRows, kPeriodCols);
+  dimension(tables.pl, e.StatPL_Labels, e.NumStatPLRows, kPeriodCols);
+  dimension(tables.bs, e.BS_Labels, e.NumBSRows, kPeriodCols);
   dimension(e.AdjArr, e.Adj_Labels, e.NumAdjRows, kPeriodCols);
   dimension(e.AuditArr, e.Audit_Labels, e.NumAuditRows, kPeriodCols);
   dimension(e.VBAPL_Arr, e.VBAPL_Labels, e.NumVBAPLRows, kPeriodCols);

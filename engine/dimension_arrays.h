@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app_state.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -15,7 +16,7 @@ bool is_aus_shape(std::string_view country);
 // tables and their caption lists, every cell and caption empty afterwards.
 // The changes-in-equity table gets its 40 rows for any non-Australian code; in
 // the Australian shape it keeps whatever shape and contents it had.
-// The statement tables are written with `key`.
-void Dimension_Arrays(AppState& state, const FigureKey& key);
+// The statement tables are written into `tables`.
+void Dimension_Arrays(AppState& state, const StatementWrites& tables);
 
 }  // namespace qv

@@ -39,7 +39,7 @@ class DimensionArraysShapes : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(DimensionArraysShapes, RowCountsAndTableShapes) {
   const ShapeCase& c = GetParam();
   auto s = fresh_state(c.country);
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   const EngineState& e = s->engine;
 
   EXPECT_EQ(e.NumStatPLRows, c.statpl);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DimensionArrays, EmptiesCellsAndCaptionsWrittenBefore) {
   auto s = fresh_state("US");
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   EngineState& e = s->engine;
   writable(e.StatPLArr)(5, 3) = Cell(int32_t{1234});
   e.StatPL_Labels(5) = "Sale1";
@@ -93,7 +93,7 @@ TEST(DimensionArrays, EmptiesCellsAndCaptionsWrittenBefore) {
   e.Valuation_Labels(1) = "x";
   writable(e.ChangeEqtyArr)(40, 44) = Cell("________");
 
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   EXPECT_TRUE(e.StatPLArr(5, 3).is_empty());
   EXPECT_EQ(e.StatPL_Labels(5), "");
   EXPECT_TRUE(e.ValuationArr(146, 45).is_empty());
@@ -103,12 +103,12 @@ TEST(DimensionArrays, EmptiesCellsAndCaptionsWrittenBefore) {
 
 TEST(DimensionArrays, AustralianShapeKeepsChangesInEquityOfEarlierUsLayout) {
   auto s = fresh_state("US");
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   writable(s->engine.ChangeEqtyArr)(19, 7) = Cell(int32_t{42});
   s->engine.ChangeEqty_Labels(19) = "*Ret.Earnings";
 
   s->company.CurrCountry = "AUS";
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   EXPECT_EQ(s->engine.ChangeEqtyArr.rows(), 40);
   EXPECT_EQ(s->engine.ChangeEqtyArr.cols(), 44);
   EXPECT_EQ(s->engine.ChangeEqtyArr(19, 7), Cell(int32_t{42}));
@@ -117,7 +117,7 @@ TEST(DimensionArrays, AustralianShapeKeepsChangesInEquityOfEarlierUsLayout) {
 
 TEST(DimensionArrays, AustralianShapeFromStartLeavesChangesInEquityUndimensioned) {
   auto s = fresh_state("AUS");
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   EXPECT_EQ(s->engine.ChangeEqtyArr.rows(), 0);
   expect_raises_9([&] { (void)s->engine.ChangeEqtyArr(1, 1); });
   expect_raises_9([&] { s->engine.ChangeEqty_Labels(1) = "x"; });
@@ -156,7 +156,7 @@ TEST(FixedTables, DimensionArraysLeavesThemAlone) {
   s->engine.WACC_Arr(15, 44) = Cell("========");
   s->engine.Cap_Labels(1) = "W/O Research & Dev.";
   s->engine.VBA_Dep_Matrix(44, 44) = 1.5;
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   EXPECT_EQ(s->engine.WACC_Arr(15, 44), Cell("========"));
   EXPECT_EQ(s->engine.Cap_Labels(1), "W/O Research & Dev.");
   EXPECT_EQ(s->engine.VBA_Dep_Matrix(44, 44), 1.5);

@@ -17,7 +17,7 @@ TEST(InterestCheck, InterestWithoutTheMatchingDebtStillLetsTheCommandGoOn) {
     auto state = std::make_unique<AppState>();
     state->company.CurrCountry = country;
     state->company.NumYrs = 2;
-    Dimension_Arrays(*state, test_figure_key());
+    Dimension_Arrays(*state, test_writes(*state));
     QuarvelGenFunc lib;
     EngineState& e = state->engine;
     lib.Initialise_StatPLArr(writable(e.StatPLArr), 1, 44, country);

@@ -8,8 +8,8 @@
 #include "number_format.h"
 #include "retained_profits.h"
 #include "statement_cells.h"
-#include "statement_cells_put.h"
 #include "statement_item.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -28,7 +28,7 @@ constexpr LeaseRows kLeaseRowsUs{ua::Disc_Rate, ua::Tot_PV_L, ua::Int_Chrge};
 
 }  // namespace
 
-void Apply_Period_Months(AppState& state, const FigureKey& key, const std::vector<PeriodMonths>& months,
+void Apply_Period_Months(AppState& state, const StatementWrites& tables, const std::vector<PeriodMonths>& months,
                          const ScheduleReruns& reruns) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
@@ -45,7 +45,7 @@ void Apply_Period_Months(AppState& state, const FigureKey& key, const std::vecto
   }
   for (size_t i = 0; i < months.size(); ++i) {
     const auto [p, m] = months[i];
-    Put_Statement_Cells(e, key, {{Statement::ProfitLoss, pl::Months, p, Cell(m)}});
+    Put_Statement_Cells(tables, {{Statement::ProfitLoss, pl::Months, p, Cell(m)}});
     for (CapExp_Record* r : {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP})
       if (r->WO_Month[p] > m) r->WO_Month[p] = m;
     e.AdjArr(rows.charge, p) = Cell(charges[i]);

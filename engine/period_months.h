@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -40,8 +41,8 @@ struct ScheduleReruns {
 // again, in that order.
 // Every lease charge is worked out before anything is written, so a present
 // value beyond 32 bits (error 6) leaves the tables as they were.
-// The P&L is written with `key`.
-void Apply_Period_Months(AppState& state, const FigureKey& key, const std::vector<PeriodMonths>& months,
+// The P&L is written into `tables`.
+void Apply_Period_Months(AppState& state, const StatementWrites& tables, const std::vector<PeriodMonths>& months,
                          const ScheduleReruns& reruns = {});
 
 }  // namespace qv

@@ -17,6 +17,8 @@
 #include "ppe_adjustments.h"
 #include "prompter.h"
 #include "row_names.h"
+#include "statement_initialisers.h"
+#include "statement_writes.h"
 #include "trail_period_steps.h"
 #include "us_balance_steps.h"
 #include "us_expense_steps.h"
@@ -27,8 +29,6 @@
 #include "value_based_bs.h"
 #include "value_based_pl.h"
 #include "working_totals.h"
-#include "statement_cells_put.h"
-#include "statement_initialisers.h"
 
 namespace qv {
 namespace {
@@ -178,12 +178,12 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
 namespace {
 
 // The reset, the value-based result tables from column `first_result`.
-void initialise_arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib, int16_t first_result) {
+void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib, int16_t first_result) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
-  if (is_us_any_case(country)) Put_Statement_Cells(e, key, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
-  Put_Statement_Cells(e, key, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
-  Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
+  if (is_us_any_case(country)) Put_Statement_Cells(tables, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
+  Put_Statement_Cells(tables, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
+  Put_Statement_Cells(tables, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
   lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
   lib.Initialise_AuditArr(e.AuditArr, first_result, kPeriodCols, country);
   lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, first_result, kPeriodCols, country);
@@ -196,17 +196,18 @@ void initialise_arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& l
   Clear_AccumCF_Arr(state);
   Clear_GraphData_Series(state);
   Clear_Valuation_Array(state, 1, 1, kValuationCols, kTrue);
-  e.CostRec_Arr.write(key).fill(CostRec{});
+  tables.costs.fill(CostRec{});
 }
 
 }  // namespace
 
-void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib) {
-  initialise_arrays(state, key, lib, 1);
+void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib) {
+  initialise_arrays(state, tables, lib, 1);
 }
 
-void Initialise_Arrays_Before_Load(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib, int16_t periods) {
-  initialise_arrays(state, key, lib, static_cast<int16_t>(std::max<int>(periods, 0) + 1));
+void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
+                                   int16_t periods) {
+  initialise_arrays(state, tables, lib, static_cast<int16_t>(std::max<int>(periods, 0) + 1));
 }
 
 VbBool ExpensesNotReconciled(const AppState& state) {

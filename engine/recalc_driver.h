@@ -16,6 +16,7 @@
 #include "app_state.h"
 #include "command_boundary.h"  // Run_At_Command_Boundary, the rule for reporting failures
 #include "quarvel_gen_func.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -38,15 +39,16 @@ void Calc_Opening_Period_Adjustments(AppState& state);
 // library's initialisers (columns 1 to 44), then the carried-forward, capital,
 // asset, graph and valuation tables and the cost-reconciliation records. The
 // tables must already be dimensioned for the country. The statement tables
-// and the records are written with `key`.
-void Initialise_All_Arrays(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib);
+// and the records are written into `tables`.
+void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib);
 
 // The same reset before a company of `periods` periods is loaded and worked
 // out: the adjustment trail and the value-based P&L and balance sheet only
 // after its last period, since the recalculation of periods 1 to `periods`
 // (Calculate_Adjustments, Calculate_VBA_PL, Calculate_VBA_BS) writes every
 // cell of theirs the reset would; the rest as Initialise_All_Arrays.
-void Initialise_Arrays_Before_Load(AppState& state, const FigureKey& key, IQuarvelGenFunc& lib, int16_t periods);
+void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
+                                   int16_t periods);
 
 // True (-1) when the detailed and automatic expenses of some period 1 to
 // NumYrs disagree.

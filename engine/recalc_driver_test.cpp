@@ -408,7 +408,7 @@ TEST(InitialiseAllArrays, ResetsForTheCountry) {
   e.ValuationArr(15, 45) = Cell(2.5);
   e.ProjectionSettings.numprojyears = 3;
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(*s, test_figure_key(), lib);
+  Initialise_All_Arrays(*s, test_writes(*s), lib);
   // The whole valuation table is cleared and the projection settings reset.
   EXPECT_EQ(e.ValuationArr(15, 45), Cell(int16_t{0}));
   EXPECT_EQ(e.ProjectionSettings.numprojyears, 0);
@@ -423,8 +423,8 @@ TEST(InitialiseAllArrays, ResetsForTheCountry) {
   auto a = make_full_company("US", 3);
   writable(a->engine.ChangeEqtyArr)(19, 2) = Cell(int32_t{777});
   a->company.CurrCountry = "AUS";
-  Dimension_Arrays(*a, test_figure_key());
-  Initialise_All_Arrays(*a, test_figure_key(), lib);
+  Dimension_Arrays(*a, test_writes(*a));
+  Initialise_All_Arrays(*a, test_writes(*a), lib);
   EXPECT_EQ(a->engine.ChangeEqtyArr(19, 2), Cell(int32_t{777}));
 }
 

@@ -48,9 +48,9 @@ std::unique_ptr<AppState> make_empty_company(const std::string& country, int16_t
   auto state = std::make_unique<AppState>();
   state->company.CurrCountry = country;
   state->company.NumYrs = periods;
-  Dimension_Arrays(*state, test_figure_key());
+  Dimension_Arrays(*state, test_writes(*state));
   QuarvelGenFunc lib;
-  Initialise_All_Arrays(*state, test_figure_key(), lib);
+  Initialise_All_Arrays(*state, test_writes(*state), lib);
   EngineState& e = state->engine;
   for (int p = 1; p <= periods; ++p) {
     writable(e.StatPLArr)(1, p) = Cell("Dec - " + std::to_string(2000 + p));

@@ -7,7 +7,7 @@
 #include "int16.h"
 #include "number_format.h"
 #include "statement_cells.h"
-#include "statement_cells_put.h"
+#include "statement_writes.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -92,10 +92,10 @@ StatementCells Balance_Differences_Posted(const AppState& state) {
   return cells;
 }
 
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const FigureKey& key) {
+std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const StatementWrites& tables) {
   ExpensePostings posted = Expense_Differences_Posted(state);
-  Put_Statement_Cells(state.engine, key, posted.cells);
-  auto& records = state.engine.CostRec_Arr.write(key);
+  Put_Statement_Cells(tables, posted.cells);
+  auto& records = tables.costs;
   for (const ExpensePosting& x : posted.periods) {
     CostRec& rec = records[x.period];
     rec.Detailed = x.manual;
@@ -104,8 +104,8 @@ std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const Figu
   return std::move(posted.periods);
 }
 
-void Post_Balance_Differences(AppState& state, const FigureKey& key) {
-  Put_Statement_Cells(state.engine, key, Balance_Differences_Posted(state));
+void Post_Balance_Differences(AppState& state, const StatementWrites& tables) {
+  Put_Statement_Cells(tables, Balance_Differences_Posted(state));
 }
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 
 #include "app_state.h"
 #include "statement_cells.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -56,8 +57,8 @@ StatementCells Balance_Differences_Posted(const AppState& state);
 // The postings as the Continue answer writes them: Expense_Differences_Posted
 // into the P&L and the posted periods' cost-reconciliation records, which it
 // returns; Balance_Differences_Posted into the balance sheet. Each writes
-// with the key the company's document handed the command that posts.
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const FigureKey& key);
-void Post_Balance_Differences(AppState& state, const FigureKey& key);
+// into the tables the company's document lent the command that posts.
+std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const StatementWrites& tables);
+void Post_Balance_Differences(AppState& state, const StatementWrites& tables);
 
 }  // namespace qv

@@ -71,13 +71,13 @@ TEST(ReconciliationPostings, ExpenseDifferencesGoToFixedExpensesInBothLayouts) {
     auto records_want = records_before;
     if (c.error != 0) {
       try {
-        Post_Expense_Differences(*state, test_figure_key());
+        Post_Expense_Differences(*state, test_writes(*state));
         ADD_FAILURE() << "no error";
       } catch (const QvError& error) {
         EXPECT_EQ(error.number(), c.error);
       }
     } else {
-      EXPECT_EQ(Post_Expense_Differences(*state, test_figure_key()), c.posted);
+      EXPECT_EQ(Post_Expense_Differences(*state, test_writes(*state)), c.posted);
       const int32_t lines_after[] = {300, c.line_after};
       for (size_t i = 0; i < c.posted.size(); ++i) {
         const ExpensePosting& x = c.posted[i];

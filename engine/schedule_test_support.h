@@ -17,7 +17,7 @@ inline std::unique_ptr<AppState> company_of(int16_t num_yrs, const std::vector<i
                                             const std::string& country = "AUS") {
   auto s = std::make_unique<AppState>();
   s->company.CurrCountry = country;
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   s->company.NumYrs = num_yrs;
   for (int p = 1; p <= kPeriodCols; ++p) {
     const int16_t months = p <= static_cast<int>(months_of.size()) ? months_of[p - 1] : p <= num_yrs ? 12 : 0;

@@ -199,7 +199,7 @@ TEST(CalcSWCDetails, RowsOfOnePeriod) {
   for (const SwcCase& c : cases) {
     for (int16_t b : {int16_t{14}, int16_t{78}}) {
       AppState st;
-      Dimension_Arrays(st, test_figure_key());
+      Dimension_Arrays(st, test_writes(st));
       Table& v = st.engine.ValuationArr;
       st.engine.ProjectionSettings.ValuationMethod = c.method;
       v(b - 4, 1) = Cell(static_cast<int32_t>(c.O));
@@ -232,7 +232,7 @@ TEST(CalcSWCDetails, RowsOfOnePeriod) {
 // The statutory block takes the value-based WACC in every computed column.
 TEST(CalcSWCDetails, StatutoryWACCIsTheValueBasedOne) {
   AppState st;
-  Dimension_Arrays(st, test_figure_key());
+  Dimension_Arrays(st, test_writes(st));
   Table& v = st.engine.ValuationArr;
   for (int p = 1; p <= 5; ++p) {
     v(14, p) = Cell(static_cast<float>(8 + p));

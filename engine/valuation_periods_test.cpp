@@ -21,7 +21,7 @@ using Labels = std::vector<std::string>;
 std::unique_ptr<AppState> company_with(const Labels& labels, int16_t months = 12) {
   auto s = std::make_unique<AppState>();
   s->company.NumYrs = static_cast<int16_t>(labels.size());
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   Clear_Valuation_Array(*s, 1, 1, kValuationCols, kTrue);
   for (size_t i = 0; i < labels.size(); ++i) {
     writable(s->engine.StatPLArr)(1, static_cast<int>(i + 1)) = Cell(labels[i]);
@@ -259,7 +259,7 @@ TEST(CalcProjectedPeriods, ACountThatDoesNotFitCountsAsNone) {
 
 TEST(CalcProjectedPeriods, NoActualPeriodsLeaveTheTableAlone) {
   AppState s;
-  Dimension_Arrays(s, test_figure_key());
+  Dimension_Arrays(s, test_writes(s));
   s.engine.ValuationArr.fill(Cell("kept"));
   s.engine.ProjectionSettings.numprojyears = 3;
   Calc_Projected_Periods(s);

@@ -23,7 +23,7 @@ namespace {
 std::unique_ptr<AppState> valued_company(const std::string& start, const std::string& end) {
   auto s = std::make_unique<AppState>();
   s->company.NumYrs = 6;
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   Clear_Valuation_Array(*s, 1, 1, kValuationCols, kTrue);
   for (int p = 1; p <= 7; ++p) {
     writable(s->engine.StatPLArr)(1, p) = Cell("Dec - " + std::to_string(2000 + p));

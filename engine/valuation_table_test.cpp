@@ -17,7 +17,7 @@ const std::set<int> kBlankItems = {5,  12, 19, 30, 45, 50, 51, 57, 61, 68,
 // A state whose valuation table holds a marker in every cell.
 std::unique_ptr<AppState> marked_state() {
   auto s = std::make_unique<AppState>();
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   s->engine.ValuationArr.fill(Cell("marker"));
   return s;
 }

@@ -19,7 +19,7 @@ inline double at(const AppState& s, int item, int col) { return cell_to_double(s
 inline std::unique_ptr<AppState> valuation_company(int16_t actual, int16_t projected = 0, int16_t months = 12) {
   auto s = std::make_unique<AppState>();
   s->company.NumYrs = actual;
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   Clear_Valuation_Array(*s, 1, 1, kValuationCols, kTrue);
   s->engine.ProjectionSettings.numprojyears = projected;
   s->engine.NumValPeriods = static_cast<int16_t>(actual + projected);

@@ -238,7 +238,7 @@ TEST_F(StatBS, CommitAfterTheReconciliationKeepsThePostedTotals) {
                                               {ab::TSE, 900},  {ab::Diff, 100}};
   for (const auto& [item, amount] : sheet) bs(item, 2) = Cell(amount);
   StatBSFrm& s = show();
-  Post_Balance_Differences(*state_, test_figure_key());
+  Post_Balance_Differences(*state_, test_writes(*state_));
   const Table posted = state_->engine.BSArr.table();
   for (int16_t item : {ab::TA, ab::TNA, ab::TCL, ab::TL, ab::Diff})
     s.Show_Balance_Total(item, 1, format_number(cell_to_int32(bs(item, 2)), kPicAmount));

@@ -4,8 +4,9 @@
 
 namespace qv {
 
-void ExchangeImportSteps::Import_ManAdj_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j) {
-  import_period(state, key, exchange::Writer::Adjustments, ImportArr, j);
+void ExchangeImportSteps::Import_ManAdj_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr,
+                                             int16_t j) {
+  import_period(state, tables, exchange::Writer::Adjustments, ImportArr, j);
 }
 
 }  // namespace qv

@@ -29,7 +29,7 @@ class AdjustmentsImport : public testing::ImportReading {
     AppState s;
     s.company.CurrCountry = country;
     RecordingMainWindowView view;
-    Initialisation(s, test_figure_key(), view);
+    Initialisation(s, test_writes(s), view);
     return s;
   }
 };

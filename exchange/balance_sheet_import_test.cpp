@@ -61,7 +61,7 @@ TEST_F(BalanceSheetImport, OwnFileLinesLandInTheirRowsAsTheyStand) {
     AppState reset;
     reset.company.CurrCountry = country;
     RecordingMainWindowView view;
-    Initialisation(reset, test_figure_key(), view);
+    Initialisation(reset, test_writes(reset), view);
     const auto layout = balance_sheet::map_layout(country);
     std::set<int> mapped;
     for (auto section : balance_sheet::sections(layout))

@@ -16,9 +16,10 @@ namespace uc = us::ce;
 using exchange::Layout;
 using exchange::Writer;
 
-void ExchangeImportSteps::Import_ChangeSHEqty_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j) {
+void ExchangeImportSteps::Import_ChangeSHEqty_Data(AppState& state, const StatementWrites& tables,
+                                                   const Table& ImportArr, int16_t j) {
   EngineState& e = state.engine;
-  Table& eq = e.ChangeEqtyArr.write(key);
+  Table& eq = tables.equity;
   if (FromOwnExport != 0) {
     for (const auto& line : exchange::writer_lines(Layout::Us, Writer::ChangeSHEqty)) {
       if (line.target == exchange::Target::ChangeEqtyArr) eq(line.row, j) = ImportArr(line.line, j);
@@ -47,7 +48,7 @@ void ExchangeImportSteps::Import_ChangeSHEqty_Data(AppState& state, const Figure
     set(uc::TotNetInvestGain, row(uc::NetInvestGain) + row(uc::NetUnrealInvestGain));
   }
   // The equity rows of the balance sheet that the statement fills.
-  for (const auto& [bs_row, eq_row] : uc::kBalanceSheetMirror) e.BSArr.write(key)(bs_row, j) = eq(eq_row, j);
+  for (const auto& [bs_row, eq_row] : uc::kBalanceSheetMirror) tables.bs(bs_row, j) = eq(eq_row, j);
 }
 
 }  // namespace qv

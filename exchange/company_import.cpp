@@ -112,22 +112,22 @@ CompanyImport::CompanyImport(AppState& open, MainWindowView& view, ExchangeImpor
 void CompanyImport::hide_progress() { view_.set_progress_bar_visible(false); }
 
 bool CompanyImport::Read(const std::string& path) {
-  return read([&](ImportReader& reader, const FigureKey& key) {
-    return reader.Read_Import_File(path, key, has_detail_);
+  return read([&](ImportReader& reader, const StatementWrites& tables) {
+    return reader.Read_Import_File(path, tables, has_detail_);
   });
 }
 
 bool CompanyImport::Read(std::istream& in) {
-  return read([&](ImportReader& reader, const FigureKey& key) {
-    return reader.Read_Import_Stream(in, key, has_detail_);
+  return read([&](ImportReader& reader, const StatementWrites& tables) {
+    return reader.Read_Import_Stream(in, tables, has_detail_);
   });
 }
 
-bool CompanyImport::read(const std::function<bool(ImportReader&, const FigureKey&)>& read_file) {
+bool CompanyImport::read(const std::function<bool(ImportReader&, const StatementWrites&)>& read_file) {
   ImportReader reader(steps_, *context_, progress_view_);
   bool file_read = false;
-  // The context's own document hands the reader the key to its tables.
-  company_document(*context_).replace([&](const FigureKey& key) { file_read = read_file(reader, key); });
+  // The context's own document lends the reader its tables.
+  company_document(*context_).replace([&](const StatementWrites& tables) { file_read = read_file(reader, tables); });
   if (!file_read) return false;
   return steps_.Abandoned.empty() || import_anyway(steps_.Abandoned);
 }

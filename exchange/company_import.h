@@ -37,6 +37,7 @@
 #include "import_steps.h"
 #include "main_window_view.h"
 #include "quarvel_gen_func.h"
+#include "statement_writes.h"
 #include "vb_bool.h"
 
 namespace qv {
@@ -119,9 +120,9 @@ class CompanyImport {
   bool Create_Import_Company(IQuarvelGenFunc& lib, const std::string& name, int32_t& CCode);
   void open_new_company(const std::string& name, int32_t CCode);
   void hide_progress();
-  // Runs the read of the file over the context with the key of the context's
-  // document, then asks about what was left out.
-  bool read(const std::function<bool(ImportReader&, const FigureKey&)>& read_file);
+  // Runs the read of the file over the context on the tables the context's
+  // document lends, then asks about what was left out.
+  bool read(const std::function<bool(ImportReader&, const StatementWrites&)>& read_file);
 
   AppState& open_;
   MainWindowView& view_;

@@ -228,7 +228,7 @@ TEST(ExportContext, ReadsAsAFullResetLeavesTheState) {
     AppState reset;
     reset.company.CurrCountry = country;
     RecordingMainWindowView no_window;
-    Initialisation(reset, test_figure_key(), no_window);
+    Initialisation(reset, test_writes(reset), no_window);
     for (int entry = 1; entry <= kSwitchSetSize; ++entry) {
       const SwitchDef& def = switch_entry(entry);
       EXPECT_EQ(switch_ref(context->engine, def), switch_ref(reset.engine, def)) << def.name;

@@ -94,9 +94,9 @@ std::unique_ptr<AppState> Make_Export_Context(const AppState& open) {
   // The figures are read from the database, so the figure tables stay empty.
   Set_New_Company_Defaults(*context);
   Initialise_Asset_Records(*context);
-  company_document(*context).replace([&context](const FigureKey& key) {
-    Dimension_Arrays(*context, key);
-    Initialise_StatPL_Details(*context, key);
+  company_document(*context).replace([&context](const StatementWrites& tables) {
+    Dimension_Arrays(*context, tables);
+    Initialise_StatPL_Details(*context, tables);
   });
   Load_GRP_Labels(*context, 0, 0);
   return context;

@@ -119,16 +119,16 @@ bool ImportReader::refuse(const std::string& fault) {
   return false;
 }
 
-bool ImportReader::Read_Import_File(const std::string& path, const FigureKey& key, VbBool& HasDetail) {
+bool ImportReader::Read_Import_File(const std::string& path, const StatementWrites& tables, VbBool& HasDetail) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     HasDetail = kFalse;
     return refuse("The file cannot be opened.");
   }
-  return Read_Import_Stream(in, key, HasDetail);
+  return Read_Import_Stream(in, tables, HasDetail);
 }
 
-bool ImportReader::Read_Import_Stream(std::istream& in, const FigureKey& key, VbBool& HasDetail) {
+bool ImportReader::Read_Import_Stream(std::istream& in, const StatementWrites& tables, VbBool& HasDetail) {
   HasDetail = kFalse;
   steps_.Abandoned.clear();
   year_end_read_ = 0;
@@ -140,7 +140,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, const FigureKey& key, Vb
   if (!Split_Import_Line(header, text, &fault)) return refuse(cut_fault(1, text, header, 1, fault) + ".");
 
   bool cancelled = false;
-  Check_Import_Header(header, key, cancelled);
+  Check_Import_Header(header, tables, cancelled);
   if (cancelled) return false;
 
   CompanyState& c = context_.company;
@@ -176,7 +176,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, const FigureKey& key, Vb
                                       : "Line 5: the year-end month must be a whole number from 1 to 12.");
   }
 
-  import_periods(key);
+  import_periods(tables);
   // The headings are counted on from the first period's year by the months.
   run("Line 2, field " + std::to_string(first_field()) + " (period 1): the period headings from " +
           Field_Shown(context_.engine.StatPLArr(pl::Heading, 1)) + " and the months of line 3",
@@ -186,7 +186,7 @@ bool ImportReader::Read_Import_Stream(std::istream& in, const FigureKey& key, Vb
   return true;
 }
 
-void ImportReader::Check_Import_Header(const ImportFields& h, const FigureKey& key, bool& Cancelled) {
+void ImportReader::Check_Import_Header(const ImportFields& h, const StatementWrites& tables, bool& Cancelled) {
   Cancelled = true;
   auto ask = [](const char* question) {
     return message_box(question, MsgButtons::YesNo, MsgIcon::Question, kImportTitle) == MsgAnswer::Yes;
@@ -247,7 +247,7 @@ void ImportReader::Check_Import_Header(const ImportFields& h, const FigureKey& k
   CompanyState& c = context_.company;
   c.CurrCountry = country;
   try {
-    Initialisation(context_, key, view_);
+    Initialisation(context_, tables, view_);
   } catch (const QvError& e) {
     refuse(std::string("Line 1: the country \"") + country + "\" cannot be used (" + e.what() + ").");
     return;
@@ -362,7 +362,7 @@ std::optional<std::string> ImportReader::amount_fault(const ImportFields& fields
   return std::nullopt;
 }
 
-void ImportReader::import_periods(const FigureKey& key) {
+void ImportReader::import_periods(const StatementWrites& tables) {
   CompanyState& c = context_.company;
   EngineState& e = context_.engine;
   const Table& arr = steps_.ImportArr;
@@ -371,15 +371,16 @@ void ImportReader::import_periods(const FigureKey& key) {
                           (c.CurrCountry == "US" && steps_.LinesInFile > exchange::line_count(Layout::Us, false));
   for (int16_t p = 1; p <= c.NumYrs; ++p) {
     const std::string period = "Period " + std::to_string(p) + ", ";
-    run(period + "profit and loss account", [&] { steps_.Import_StatPL_Data(context_, key, arr, p); });
+    run(period + "profit and loss account", [&] { steps_.Import_StatPL_Data(context_, tables, arr, p); });
     if (c.CurrCountry == "US") {
-      run(period + "changes in shareholders' equity", [&] { steps_.Import_ChangeSHEqty_Data(context_, key, arr, p); });
+      run(period + "changes in shareholders' equity",
+          [&] { steps_.Import_ChangeSHEqty_Data(context_, tables, arr, p); });
     }
-    run(period + "balance sheet", [&] { steps_.Import_StatBS_Data(context_, key, arr, p); });
-    run(period + "additional adjustments", [&] { steps_.Import_ManAdj_Data(context_, key, arr, p); });
-    run(period + "operating leases", [&] { steps_.Import_OpLease_Data(context_, key, arr, p); });
+    run(period + "balance sheet", [&] { steps_.Import_StatBS_Data(context_, tables, arr, p); });
+    run(period + "additional adjustments", [&] { steps_.Import_ManAdj_Data(context_, tables, arr, p); });
+    run(period + "operating leases", [&] { steps_.Import_OpLease_Data(context_, tables, arr, p); });
     if (!own) {
-      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, key, arr, p); });
+      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, tables, arr, p); });
       const std::pair<const char*, CapExp_Record*> items[] = {{"research and development", &e.CapExp_RESDEV},
                                                                {"other projects and capital", &e.CapExp_CAPEXP},
                                                                {"further expenditure", &e.CapExp_FUREXP}};
@@ -388,7 +389,7 @@ void ImportReader::import_periods(const FigureKey& key) {
       }
       run(period + "assets", [&] { steps_.Set_Asset_Import_Defaults(context_); });
     } else if (wacc_lines) {
-      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, key, arr, p); });
+      run(period + "cost of capital", [&] { steps_.Import_WACC_Data(context_, tables, arr, p); });
     }
   }
 }

@@ -50,6 +50,7 @@
 #include "import_steps.h"
 #include "main_window_view.h"
 #include "qv_error.h"
+#include "statement_writes.h"
 #include "table.h"
 #include "vb_bool.h"
 
@@ -71,15 +72,15 @@ class ImportReader {
 
   // Reads the file at `path` (see above). False when the import must not go
   // on: refused, cancelled by the analyst, or the file unreadable (reported).
-  // The context's statement tables are written with `key`.
-  bool Read_Import_File(const std::string& path, const FigureKey& key, VbBool& HasDetail);
+  // The context's statement tables are written into `tables`.
+  bool Read_Import_File(const std::string& path, const StatementWrites& tables, VbBool& HasDetail);
   // The same over a stream of the file's bytes.
-  bool Read_Import_Stream(std::istream& in, const FigureKey& key, VbBool& HasDetail);
+  bool Read_Import_Stream(std::istream& in, const StatementWrites& tables, VbBool& HasDetail);
 
   // Judges the header and asks the analyst; on Yes and a sound header resets
-  // the context for the file's country, its statement tables written with
-  // `key`. Cancelled when the import must end.
-  void Check_Import_Header(const ImportFields& header, const FigureKey& key, bool& Cancelled);
+  // the context for the file's country, its statement tables written
+  // into `tables`. Cancelled when the import must end.
+  void Check_Import_Header(const ImportFields& header, const StatementWrites& tables, bool& Cancelled);
 
   // Hands line `line` of the file to the import table or its importer.
   void Dispatch_Import_Line(const ImportFields& fields, int16_t line);
@@ -92,7 +93,7 @@ class ImportReader {
   // named by the file's line and field and with what is allowed; nothing
   // when the line is not an amount line or every amount fits.
   std::optional<std::string> amount_fault(const ImportFields& fields, int line) const;
-  void import_periods(const FigureKey& key);
+  void import_periods(const StatementWrites& tables);
   void set_period_globals();
   // Runs one step of the reader's rule: an error leaves it out, recorded.
   template <typename Step>

@@ -19,8 +19,8 @@
 // of its rows and nothing else; an error (a strict number that is not one, a
 // line or period outside the tables, a value out of range) reaches the
 // caller with the rows written so far kept, and the reader goes on with its
-// next step. The period importers write the statement tables with the key
-// the reader was handed by the document of the company being read.
+// next step. The period importers write the statement tables the reader
+// was lent by the document of the company being read.
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@
 #include "app_state.h"
 #include "exchange_lines.h"
 #include "import_fields.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 #include "table.h"
 
 namespace qv {
@@ -53,27 +53,27 @@ class ExchangeImportSteps {
   std::vector<std::string> Abandoned;
 
   // The P&L schedules of period j.
-  void Import_StatPL_Sales_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatPL_OthInc_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatPL_COGS_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatPL_Interest_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatPL_NonOpCost_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatPL_VarExp_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatPL_FixExp_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatPL_ExtItems_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_StatPL_Sales_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatPL_OthInc_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatPL_COGS_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatPL_Interest_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatPL_NonOpCost_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatPL_VarExp_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatPL_FixExp_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatPL_ExtItems_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
   // The other costs of period j and the period's three write-off amounts
   // (Cap_Arr rows 1, 8, 15 and the capitalised items' amounts).
-  void Import_StatPL_OthCost_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_StatPL_OthCost_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
 
   // The P&L of period j: headings and months, the schedules in order, the
   // totals (the program's own file: copied, the total expenses and
   // operating result as numbers; a template: worked out), the caption of
   // the Australian row 67 and the cost-reconciliation record of the period.
-  void Import_StatPL_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_StatPL_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
 
   // US layout: the changes in shareholders' equity of period j, then their
   // eleven equity rows of the balance sheet (BSArr 150-157, 161-163).
-  void Import_ChangeSHEqty_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_ChangeSHEqty_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
 
   // The label lines of the program's own file (Australian 343-344, US
   // 478-483): the extraordinary-items label(s), the five graph-series names
@@ -88,19 +88,19 @@ class ExchangeImportSteps {
   // the changes in equity placed). The program's own file fills every row
   // of its lines, totals included, as they stand; a template reads its
   // details and works out every subtotal and total.
-  void Import_StatBS_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatBS_CA_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatBS_NCA_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatBS_CL_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatBS_NCL_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
-  void Import_StatBS_SE_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_StatBS_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatBS_CA_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatBS_NCA_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatBS_CL_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatBS_NCL_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
+  void Import_StatBS_SE_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
 
   // The additional adjustments of period j (an Australian template's
   // amounts of rows 8 to 20 kept as "###,###,##0" texts).
-  void Import_ManAdj_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_ManAdj_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
   // The operating leases of period j: the program's own file copied, a
   // template's amounts, total and rate, then its computed rows.
-  void Import_OpLease_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_OpLease_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
   // A template's discount factors, present values, rate used, lease and
   // interest charge of period j, from the amounts, the discount rate (two
   // decimals) and the period's months. A rate that is not a number, or one
@@ -109,7 +109,7 @@ class ExchangeImportSteps {
   // The cost of capital of period j: the own file's nine rows copied, or a
   // template's six inputs with the cost of equity, cost of debt and WACC
   // worked out in single precision.
-  void Import_WACC_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j);
+  void Import_WACC_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr, int16_t j);
 
   // The lines that are not one value per period: capitalised expenditure,
   // assets, switch states, carried-forward amounts, stored graph data. The
@@ -143,13 +143,13 @@ class ExchangeImportSteps {
   // The own-file case of any statement writer's lines: each cell of period
   // j copied unchanged into the row its line names, in the layout of
   // CurrCountry.
-  static void Copy_Own_Lines(AppState& state, const FigureKey& key, exchange::Writer writer, const Table& ImportArr,
-                             int16_t j);
+  static void Copy_Own_Lines(AppState& state, const StatementWrites& tables, exchange::Writer writer,
+                             const Table& ImportArr, int16_t j);
 
  private:
   // One writer's rows of period j: Copy_Own_Lines for the program's own
   // file, the template table's rows for a template.
-  void import_period(AppState& state, const FigureKey& key, exchange::Writer writer, const Table& ImportArr,
+  void import_period(AppState& state, const StatementWrites& tables, exchange::Writer writer, const Table& ImportArr,
                      int16_t j);
   // One line of a capitalised item's block (first line `first`, first
   // Cap_Arr row `grid_row`) and one history line of it.

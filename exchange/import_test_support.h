@@ -35,7 +35,7 @@ class ImportReading : public ::testing::Test {
     prompter_.messages.clear();
     ImportReader reader(steps_, *context_, view_);
     std::istringstream in(text);
-    return reader.Read_Import_Stream(in, test_figure_key(), has_detail_);
+    return reader.Read_Import_Stream(in, test_writes(*context_), has_detail_);
   }
 
   // An own exchange file: the header, then lines 2 to `lines`, each "0,0,..."

@@ -47,8 +47,9 @@ double as_text_reads(double v) { return cell_to_double(Cell(number_text(v))); }
 
 }  // namespace
 
-void ExchangeImportSteps::Import_OpLease_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j) {
-  import_period(state, key, exchange::Writer::OpLease, ImportArr, j);
+void ExchangeImportSteps::Import_OpLease_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr,
+                                              int16_t j) {
+  import_period(state, tables, exchange::Writer::OpLease, ImportArr, j);
   if (FromOwnExport == 0) Calc_OpLease_Import_Details(state, j);
 }
 

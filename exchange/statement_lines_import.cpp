@@ -16,12 +16,12 @@ using exchange::Writer;
 
 namespace {
 
-Table& target_table(EngineState& e, const FigureKey& key, Target target) {
+Table& target_table(EngineState& e, const StatementWrites& tables, Target target) {
   switch (target) {
-    case Target::StatPLArr: return e.StatPLArr.write(key);
-    case Target::BSArr: return e.BSArr.write(key);
+    case Target::StatPLArr: return tables.pl;
+    case Target::BSArr: return tables.bs;
     case Target::AdjArr: return e.AdjArr;
-    case Target::ChangeEqtyArr: return e.ChangeEqtyArr.write(key);
+    case Target::ChangeEqtyArr: return tables.equity;
     case Target::WACC_Arr: return e.WACC_Arr;
     case Target::None: break;
   }
@@ -30,23 +30,23 @@ Table& target_table(EngineState& e, const FigureKey& key, Target target) {
 
 }  // namespace
 
-void ExchangeImportSteps::Copy_Own_Lines(AppState& state, const FigureKey& key, Writer writer, const Table& ImportArr,
-                                         int16_t j) {
+void ExchangeImportSteps::Copy_Own_Lines(AppState& state, const StatementWrites& tables, Writer writer,
+                                         const Table& ImportArr, int16_t j) {
   for (const auto& e : exchange::writer_lines(exchange::exchange_layout(state.company.CurrCountry), writer)) {
     if (e.target == Target::None) continue;
-    target_table(state.engine, key, e.target)(e.row, j) = ImportArr(e.line, j);
+    target_table(state.engine, tables, e.target)(e.row, j) = ImportArr(e.line, j);
   }
 }
 
-void ExchangeImportSteps::import_period(AppState& state, const FigureKey& key, Writer writer, const Table& ImportArr,
-                                        int16_t j) {
+void ExchangeImportSteps::import_period(AppState& state, const StatementWrites& tables, Writer writer,
+                                        const Table& ImportArr, int16_t j) {
   if (FromOwnExport != 0) {
-    Copy_Own_Lines(state, key, writer, ImportArr, j);
+    Copy_Own_Lines(state, tables, writer, ImportArr, j);
     return;
   }
   EngineState& e = state.engine;
   for (const auto& t : exchange::template_pl_lines(exchange::exchange_layout(state.company.CurrCountry), writer)) {
-    Table& table = target_table(e, key, t.target);
+    Table& table = target_table(e, tables, t.target);
     auto sum = [&table, j](std::span<const int16_t> rows) {
       double total = 0;
       for (int16_t r : rows) total += Import_Number(table(r, j));

@@ -185,19 +185,19 @@ TEST_F(StatPLExport, OwnFileImportRestoresEveryRow) {
     ExchangeImportSteps steps;
     steps.FromOwnExport = -1;
     for (int16_t j = 1; j <= 3; ++j) {
-      ExchangeImportSteps::Copy_Own_Lines(imported, test_figure_key(), exchange::Writer::StatPL, import, j);
-      steps.Import_StatPL_Sales_Data(imported, test_figure_key(), import, j);
-      steps.Import_StatPL_OthInc_Data(imported, test_figure_key(), import, j);
-      steps.Import_StatPL_COGS_Data(imported, test_figure_key(), import, j);
-      steps.Import_StatPL_Interest_Data(imported, test_figure_key(), import, j);
-      steps.Import_StatPL_NonOpCost_Data(imported, test_figure_key(), import, j);
-      steps.Import_StatPL_VarExp_Data(imported, test_figure_key(), import, j);
-      steps.Import_StatPL_FixExp_Data(imported, test_figure_key(), import, j);
-      ExchangeImportSteps::Copy_Own_Lines(imported, test_figure_key(), exchange::Writer::PL_OthCost, import, j);
-      steps.Import_StatPL_ExtItems_Data(imported, test_figure_key(), import, j);
+      ExchangeImportSteps::Copy_Own_Lines(imported, test_writes(imported), exchange::Writer::StatPL, import, j);
+      steps.Import_StatPL_Sales_Data(imported, test_writes(imported), import, j);
+      steps.Import_StatPL_OthInc_Data(imported, test_writes(imported), import, j);
+      steps.Import_StatPL_COGS_Data(imported, test_writes(imported), import, j);
+      steps.Import_StatPL_Interest_Data(imported, test_writes(imported), import, j);
+      steps.Import_StatPL_NonOpCost_Data(imported, test_writes(imported), import, j);
+      steps.Import_StatPL_VarExp_Data(imported, test_writes(imported), import, j);
+      steps.Import_StatPL_FixExp_Data(imported, test_writes(imported), import, j);
+      ExchangeImportSteps::Copy_Own_Lines(imported, test_writes(imported), exchange::Writer::PL_OthCost, import, j);
+      steps.Import_StatPL_ExtItems_Data(imported, test_writes(imported), import, j);
     }
 
-    Load_StatPL_Details(state(), test_figure_key(), code, 0);
+    Load_StatPL_Details(state(), test_writes(state()), code, 0);
     for (const auto& rf : profit_loss::read_back_map(period_records::map_layout(country))) {
       for (int j = 1; j <= 3; ++j) {
         EXPECT_EQ(cell_leading_number(imported.engine.StatPLArr(rf.row, j)),

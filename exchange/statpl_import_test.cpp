@@ -28,15 +28,15 @@ class TemplateImport : public ::testing::Test {
 
   // Runs every P&L schedule importer on period j.
   void import_all(int16_t j = 2) {
-    steps_.Import_StatPL_Sales_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_OthInc_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_COGS_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_Interest_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_NonOpCost_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_VarExp_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_FixExp_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_OthCost_Data(state_, test_figure_key(), import_, j);
-    steps_.Import_StatPL_ExtItems_Data(state_, test_figure_key(), import_, j);
+    steps_.Import_StatPL_Sales_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_OthInc_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_COGS_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_Interest_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_NonOpCost_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_VarExp_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_FixExp_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_OthCost_Data(state_, test_writes(state_), import_, j);
+    steps_.Import_StatPL_ExtItems_Data(state_, test_writes(state_), import_, j);
   }
 
   AppState state_;

@@ -54,9 +54,9 @@ constexpr int16_t kAusOpeningRetainedLine = 51;
 
 }  // namespace
 
-void ExchangeImportSteps::Import_StatPL_OthCost_Data(AppState& state, const FigureKey& key, const Table& ImportArr,
-                                                     int16_t j) {
-  import_period(state, key, Writer::PL_OthCost, ImportArr, j);
+void ExchangeImportSteps::Import_StatPL_OthCost_Data(AppState& state, const StatementWrites& tables,
+                                                     const Table& ImportArr, int16_t j) {
+  import_period(state, tables, Writer::PL_OthCost, ImportArr, j);
   EngineState& e = state.engine;
   const bool aus = exchange::exchange_layout(state.company.CurrCountry) == Layout::Aus;
   CapExp_Record* records[] = {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP};
@@ -69,23 +69,24 @@ void ExchangeImportSteps::Import_StatPL_OthCost_Data(AppState& state, const Figu
   }
 }
 
-void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j) {
+void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr,
+                                             int16_t j) {
   EngineState& e = state.engine;
-  Table& pl = e.StatPLArr.write(key);
+  Table& pl = tables.pl;
   const Layout layout = exchange::exchange_layout(state.company.CurrCountry);
   const bool aus = layout == Layout::Aus;
   pl(pl::Heading, j) = ImportArr(2, j);
   pl(pl::Months, j) = ImportArr(3, j);
 
-  Import_StatPL_Sales_Data(state, key, ImportArr, j);
-  Import_StatPL_OthInc_Data(state, key, ImportArr, j);
-  Import_StatPL_COGS_Data(state, key, ImportArr, j);
-  Import_StatPL_Interest_Data(state, key, ImportArr, j);
-  Import_StatPL_NonOpCost_Data(state, key, ImportArr, j);
-  Import_StatPL_VarExp_Data(state, key, ImportArr, j);
-  Import_StatPL_FixExp_Data(state, key, ImportArr, j);
-  Import_StatPL_OthCost_Data(state, key, ImportArr, j);
-  Import_StatPL_ExtItems_Data(state, key, ImportArr, j);
+  Import_StatPL_Sales_Data(state, tables, ImportArr, j);
+  Import_StatPL_OthInc_Data(state, tables, ImportArr, j);
+  Import_StatPL_COGS_Data(state, tables, ImportArr, j);
+  Import_StatPL_Interest_Data(state, tables, ImportArr, j);
+  Import_StatPL_NonOpCost_Data(state, tables, ImportArr, j);
+  Import_StatPL_VarExp_Data(state, tables, ImportArr, j);
+  Import_StatPL_FixExp_Data(state, tables, ImportArr, j);
+  Import_StatPL_OthCost_Data(state, tables, ImportArr, j);
+  Import_StatPL_ExtItems_Data(state, tables, ImportArr, j);
 
   const TotalRows& rows = aus ? kAusTotals : kUsTotals;
   double detailed = 0;
@@ -108,7 +109,7 @@ void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const FigureKey& k
           ap::NetAndOpening));
     }
   } else {
-    import_period(state, key, Writer::StatPL, ImportArr, j);
+    import_period(state, tables, Writer::StatPL, ImportArr, j);
     detailed = Import_Number(pl(rows.total_costs, j));
     operating = Import_Number(pl(rows.operating, j));
   }
@@ -119,7 +120,7 @@ void ExchangeImportSteps::Import_StatPL_Data(AppState& state, const FigureKey& k
           : Import_Number(pl(rows.total_sales, j));
 
   const double automatic = sales - operating;
-  CostRec& rec = e.CostRec_Arr.write(key)[j];
+  CostRec& rec = tables.costs[j];
   const CostRec worked_out{Import_Whole32(detailed), Import_Whole32(automatic), Import_Whole32(detailed - automatic)};
   rec = worked_out;
 }

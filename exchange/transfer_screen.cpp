@@ -394,17 +394,17 @@ bool frmTransfer::Load_Data_Into_Arrays(int32_t CCode, int32_t SCode, int16_t n)
   CompanyState& c = context_->company;
   c.NumYrs = n;
   c.ErrorFlag = kFalse;
-  // The context's own document hands the steps the key to its tables.
+  // The context's own document lends the steps its tables.
   bool loaded = false;
   company_document(*context_).replace(
-      [&](const FigureKey& key) { loaded = load_steps(key, CCode, SCode, n); });
+      [&](const StatementWrites& tables) { loaded = load_steps(tables, CCode, SCode, n); });
   return loaded;
 }
 
-bool frmTransfer::load_steps(const FigureKey& key, int32_t CCode, int32_t SCode, int16_t n) {
+bool frmTransfer::load_steps(const StatementWrites& tables, int32_t CCode, int32_t SCode, int16_t n) {
   AppState& s = *context_;
   CompanyState& c = s.company;
-  Dimension_Arrays(s, key);
+  Dimension_Arrays(s, tables);
 
   MessageWatch messages;
   auto step = [&](float percent) {
@@ -415,11 +415,11 @@ bool frmTransfer::load_steps(const FigureKey& key, int32_t CCode, int32_t SCode,
   QuarvelGenFunc lib;
   // The steps share one connection to the working database.
   StoreSession connection(c.CurrDB, StoreSession::Mode::Connection);
-  Initialise_All_Arrays(s, key, lib);
+  Initialise_All_Arrays(s, tables, lib);
   if (!step(5)) return false;
-  Load_StatPL_Details(s, key, CCode, SCode);
+  Load_StatPL_Details(s, tables, CCode, SCode);
   if (!step(10)) return false;
-  Load_StatBSheet_Table(s, key, CCode, SCode, n);
+  Load_StatBSheet_Table(s, tables, CCode, SCode, n);
   if (!step(10)) return false;
   Load_Adjustments_Table(s, CCode, SCode, n);
   if (!step(5)) return false;

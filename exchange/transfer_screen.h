@@ -27,7 +27,7 @@
 #include "company_tree_model.h"
 #include "main_window_view.h"
 #include "quarvel_trans.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -113,8 +113,8 @@ class frmTransfer : public QWidget {
   void hide_progress();
   void advance(float percent);
   // The load and recalculation steps on the context, its statement tables
-  // written with `key`. False when a step failed.
-  bool load_steps(const FigureKey& key, int32_t CCode, int32_t SCode, int16_t n);
+  // written into `tables`. False when a step failed.
+  bool load_steps(const StatementWrites& tables, int32_t CCode, int32_t SCode, int16_t n);
 
   AppState& state_;
   MainWindowView& view_;

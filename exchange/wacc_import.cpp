@@ -22,9 +22,10 @@ float single_result(float v, int16_t row) {
 
 }  // namespace
 
-void ExchangeImportSteps::Import_WACC_Data(AppState& state, const FigureKey& key, const Table& ImportArr, int16_t j) {
+void ExchangeImportSteps::Import_WACC_Data(AppState& state, const StatementWrites& tables, const Table& ImportArr,
+                                           int16_t j) {
   if (FromOwnExport != 0) {
-    import_period(state, key, exchange::Writer::WACC, ImportArr, j);
+    import_period(state, tables, exchange::Writer::WACC, ImportArr, j);
     return;
   }
   // The template's own cost of equity, cost of debt and WACC are not read:

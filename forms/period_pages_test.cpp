@@ -24,7 +24,7 @@ namespace {
 std::unique_ptr<AppState> company(int16_t n, int16_t year_end, const Cell& first_heading,
                                   const std::vector<int>& months = {}) {
   auto s = std::make_unique<AppState>();
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   s->company.NumYrs = n;
   s->company.CurrYearEndMonth = year_end;
   writable(s->engine.StatPLArr)(1, 1) = first_heading;

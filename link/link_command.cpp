@@ -23,7 +23,7 @@ void Reset_Link_Outcome(LinkState& link) {
   link.NumLinkedPeriods = 0;
 }
 
-int16_t Link_External_Data_Source(AppState& state, const FigureKey& key, LinkWizardRunner& wizard,
+int16_t Link_External_Data_Source(AppState& state, const StatementWrites& tables, LinkWizardRunner& wizard,
                                   IQuarvelGenFunc& lib, const std::function<void()>& rebuild_headings) {
   LinkState& link = state.link;
   CompanyState& company = state.company;
@@ -34,9 +34,8 @@ int16_t Link_External_Data_Source(AppState& state, const FigureKey& key, LinkWiz
   if (button != kLinkButtonStart || link.NumLinkedPeriods < 1 || company.NumYrs < 1) return button;
 
   const LinkSettings settings = Program_Link_Settings(company);
-  company.NumYrs = Merge_Linked_Periods(
-      link, {engine.StatPLArr.write(key), engine.BSArr.write(key), engine.AdjArr, engine.ChangeEqtyArr.write(key)},
-      company.NumYrs, settings, lib, &engine.CostRec_Arr.write(key));
+  company.NumYrs = Merge_Linked_Periods(link, {tables.pl, tables.bs, engine.AdjArr, tables.equity}, company.NumYrs,
+                                        settings, lib, &tables.costs);
   if (!same_text_any_case(link.LinkSourceFileType, "*.xls") && rebuild_headings) rebuild_headings();
   company.FileChanged = 1;
   Run_At_Command_Boundary([&] { Run_Recalculation_Chain(state); });

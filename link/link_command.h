@@ -12,7 +12,7 @@
 
 #include "app_state.h"
 #include "quarvel_gen_func.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -41,9 +41,9 @@ void Reset_Link_Outcome(LinkState& link);
 // rebuilt unless the source is a workbook ("*.xls"), FileChanged is set and
 // the recalculation chain runs inside the command boundary. Every other
 // outcome (Cancel, the window's close) changes nothing. The statement tables
-// and the cost records are written with the key the document handed the
+// and the cost records are those the document lent the
 // command.
-int16_t Link_External_Data_Source(AppState& state, const FigureKey& key, LinkWizardRunner& wizard,
+int16_t Link_External_Data_Source(AppState& state, const StatementWrites& tables, LinkWizardRunner& wizard,
                                   IQuarvelGenFunc& lib, const std::function<void()>& rebuild_headings);
 
 }  // namespace qv

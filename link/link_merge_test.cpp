@@ -82,7 +82,8 @@ TEST(LinkMerge, WriteModesAustralian) {
     FinishedWizard wizard("AUS", kLinkButtonStart, c.mode, c.linked, "*.mdb");
     QuarvelGenFunc lib;
     int headings = 0;
-    EXPECT_EQ(Link_External_Data_Source(*state, test_figure_key(), wizard, lib, [&] { ++headings; }), kLinkButtonStart);
+    EXPECT_EQ(Link_External_Data_Source(*state, test_writes(*state), wizard, lib, [&] { ++headings; }),
+              kLinkButtonStart);
     const EngineState& e = state->engine;
     EXPECT_EQ(state->company.NumYrs, c.last);
     EXPECT_TRUE(same_columns(e.StatPLArr, before->engine.StatPLArr, 1, c.first - 1));
@@ -114,7 +115,7 @@ TEST(LinkMerge, OverwriteAllDoesNotCarry) {
   ScriptedPrompter prompter;
   QuarvelGenFunc lib;
   auto source = make_full_company("AUS", 4);
-  Link_External_Data_Source(*state, test_figure_key(), wizard, lib, {});
+  Link_External_Data_Source(*state, test_writes(*state), wizard, lib, {});
   EXPECT_EQ(state->company.NumYrs, 4);
   EXPECT_EQ(state->engine.StatPLArr(79, 2), source->engine.StatPLArr(79, 2));
 }
@@ -131,7 +132,7 @@ TEST(LinkMerge, NothingChangesWithoutStartAndPeriods) {
     FinishedWizard wizard("AUS", c.button, kLinkAppend, c.periods, "*.mdb");
     QuarvelGenFunc lib;
     int headings = 0;
-    EXPECT_EQ(Link_External_Data_Source(*state, test_figure_key(), wizard, lib, [&] { ++headings; }), c.button);
+    EXPECT_EQ(Link_External_Data_Source(*state, test_writes(*state), wizard, lib, [&] { ++headings; }), c.button);
     EXPECT_EQ(wizard.runs, 1);
     EXPECT_EQ(state->company.NumYrs, 5);
     EXPECT_EQ(state->company.FileChanged, 0);
@@ -148,7 +149,7 @@ TEST(LinkMerge, NoCompanyOpenMergesNothing) {
   state->company.NumYrs = 0;
   FinishedWizard wizard("AUS", kLinkButtonStart, kLinkOverwriteAll, 3, "*.mdb");
   QuarvelGenFunc lib;
-  Link_External_Data_Source(*state, test_figure_key(), wizard, lib, {});
+  Link_External_Data_Source(*state, test_writes(*state), wizard, lib, {});
   EXPECT_EQ(state->company.NumYrs, 0);
 }
 
@@ -159,7 +160,7 @@ TEST(LinkMerge, WorkbookKeepsCopiedHeadings) {
     FinishedWizard wizard("AUS", kLinkButtonStart, kLinkAppend, 2, type);
     QuarvelGenFunc lib;
     int headings = 0;
-    Link_External_Data_Source(*state, test_figure_key(), wizard, lib, [&] { ++headings; });
+    Link_External_Data_Source(*state, test_writes(*state), wizard, lib, [&] { ++headings; });
     EXPECT_EQ(headings, 0);
     EXPECT_EQ(state->engine.StatPLArr(1, 6), Cell("Dec - 2001"));  // as the linked period had it
   }
@@ -170,7 +171,7 @@ TEST(LinkMerge, UsAppend) {
   auto state = make_full_company("US", 5);
   FinishedWizard wizard("US", kLinkButtonStart, kLinkAppend, 3, "*.mdb");
   QuarvelGenFunc lib;
-  Link_External_Data_Source(*state, test_figure_key(), wizard, lib, {});
+  Link_External_Data_Source(*state, test_writes(*state), wizard, lib, {});
   const EngineState& e = state->engine;
   EXPECT_EQ(state->company.NumYrs, 8);
   for (int col = 6; col <= 8; ++col) {

@@ -818,7 +818,8 @@ TEST(LinkWizardFixture, StartMergesIntoTheCompany) {
                               QTimer::singleShot(0, &w, [&w] { w.cmdBttn_Click(2); });
                             });
   bool headings = false;
-  EXPECT_EQ(Link_External_Data_Source(*state, test_figure_key(), runner, f.rig.lib, [&] { headings = true; }), kLinkButtonStart);
+  EXPECT_EQ(Link_External_Data_Source(*state, test_writes(*state), runner, f.rig.lib, [&] { headings = true; }),
+            kLinkButtonStart);
   EXPECT_TRUE(headings);
   EXPECT_EQ(state->company.NumYrs, 3);
   EXPECT_EQ(state->engine.StatPLArr(3, 1), Cell(int32_t{1000}));
@@ -948,8 +949,8 @@ TEST(LinkWizardFixture, PeriodsNeedTheirYearAndMonths) {
                                 });
                               });
     RecordingMainWindowView view;
-    const int16_t button =
-        Link_External_Data_Source(*state, test_figure_key(), runner, f.rig.lib, [&] { Set_Period_Headings(*state, view); });
+    const int16_t button = Link_External_Data_Source(*state, test_writes(*state), runner, f.rig.lib,
+                                                     [&] { Set_Period_Headings(*state, view); });
     const std::vector<std::string> texts = f.box.texts();
     const auto shown = [&texts](const std::string& t) {
       return std::find(texts.begin(), texts.end(), t) != texts.end();
@@ -1022,7 +1023,7 @@ TEST(LinkWizard, WorkbookPeriodsNeedTheirYearAndMonths) {
             if (w.isVisible()) child<QPushButton>(w, "cmdBttn_1")->click();  // refused: Cancel
           });
         });
-    const int16_t button = Link_External_Data_Source(*state, test_figure_key(), runner, rig.lib, [] {});
+    const int16_t button = Link_External_Data_Source(*state, test_writes(*state), runner, rig.lib, [] {});
     const std::vector<std::string> texts = box.texts();
     if (!c.refused.empty()) {
       EXPECT_NE(std::find(texts.begin(), texts.end(), c.refused), texts.end()) << ::testing::PrintToString(texts);

@@ -46,8 +46,8 @@ class MainWindowOpenFile : public OpenFileWindow {
     window_.host_view().set_menu_item_enabled(MainMenu::Edit, kEditUnlock, locked);
   }
 
-  void Replace_Tables(const std::function<void(const FigureKey&)>& change) override {
-    company_document(state_).replace(change);
+  void Replace_Tables(AppState& state, const std::function<void(const StatementWrites&)>& change) override {
+    company_document(state).replace(change);
   }
 
  private:

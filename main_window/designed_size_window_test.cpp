@@ -75,7 +75,7 @@ class DesignedSizes : public ::testing::Test {
   // The demo company of that layout, recalculated, in a shown main window.
   std::unique_ptr<MainWindow> window(const std::string& country) {
     state_ = std::make_unique<AppState>();
-    shipped::Fill_Demo_Company(*state_, test_figure_key(), {"Sized Corporation", country, 6, 2001});
+    shipped::Fill_Demo_Company(*state_, test_writes(*state_), {"Sized Corporation", country, 6, 2001});
     state_->company.CurrDB = dir_.file(country + ".mdb");
     QuarvelDBase().Create_Database(state_->company.CurrDB);
     state_->company.NumYrs = shipped::kDemoPeriods;

@@ -10,8 +10,8 @@
 #include "refusal.h"
 #include "retained_income.h"
 #include "screen_code.h"
-#include "statement_cells_put.h"
 #include "statement_item.h"
+#include "statement_writes.h"
 #include "valuation_shape.h"
 #include "window_commands.h"
 
@@ -41,14 +41,14 @@ void show_period_count(AppState& state, ScreenHost& screens) {
 
 // The deletion itself, once the limit is passed and the open screen has
 // committed its shown columns.
-void delete_last_period(AppState& state, const FigureKey& key, ScreenHost& screens, MainWindowView& view) {
+void delete_last_period(AppState& state, const StatementWrites& tables, ScreenHost& screens, MainWindowView& view) {
   CompanyState& c = state.company;
   Follow_Company_Shape(state);  // the shape the valuation follows from
   if (c.NumYrs > 6 && c.FirstDispPeriod + 5 == c.NumYrs) --c.FirstDispPeriod;
   --c.NumYrs;
   c.LastPeriodYear = heading_year(state, c.NumYrs);
   c.LastPeriodMonths = cell_to_int16(state.engine.StatPLArr(pl::Months, c.NumYrs));
-  Clear_Data_Arrays(state, key, static_cast<int16_t>(c.NumYrs + 1));
+  Clear_Data_Arrays(state, tables, static_cast<int16_t>(c.NumYrs + 1));
   Set_Period_Page_Controls(state, view);
   Adjust_Valuation_Dates_After_Delete(state);
   if (c.CurrScreenType == ScreenCode::Valuation && c.NumYrs < 2) {
@@ -79,11 +79,11 @@ void Add_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& view)
   // refuses stops the command before any table changes: the typing stays
   // as it is, the cell marked.
   if (closes_on_add(c.CurrScreenType)) screens.Unload_Current_Frm();
-  company_document(state).replace([&](const FigureKey& key) {
+  company_document(state).replace([&](const StatementWrites& tables) {
     Follow_Company_Shape(state);  // the shape the valuation follows from
     const auto added = static_cast<int16_t>(c.NumYrs + 1);
-    e.StatPLArr.write(key)(pl::Months, added) = Cell(c.LastPeriodMonths);
-    Put_Statement_Cells(e, key, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, added, c.CurrCountry));
+    tables.pl(pl::Months, added) = Cell(c.LastPeriodMonths);
+    Put_Statement_Cells(tables, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, added, c.CurrCountry));
     c.NumYrs = added;
     Set_Period_Headings(state, view);
     c.LastPeriodYear = heading_year(state, c.NumYrs);
@@ -109,11 +109,11 @@ void Delete_Last_Period(AppState& state, ScreenHost& screens, MainWindowView& vi
   // once the removed period is cleared, nothing may write into it again. A
   // cell it refuses stops the command with the typing as it is.
   if (closes_on_delete(c.CurrScreenType)) screens.Unload_Current_Frm();
-  company_document(state).replace([&](const FigureKey& key) {
+  company_document(state).replace([&](const StatementWrites& tables) {
     // A step that fails puts the company back exactly as it was.
     const AppState before = state;
     try {
-      delete_last_period(state, key, screens, view);
+      delete_last_period(state, tables, screens, view);
     } catch (...) {
       state = before;
       throw;

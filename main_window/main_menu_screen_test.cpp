@@ -22,7 +22,7 @@ class MainMenuTest : public ::testing::Test {
   MainMenuTest() {
     state_.company.CurrCountry = "AUS";
     state_.company.HelpFileName = "Quarvex_Aus.chm";
-    Initialisation(state_, test_figure_key(), view_);
+    Initialisation(state_, test_writes(state_), view_);
   }
   std::unique_ptr<MainMenuScreen> screen() {
     return std::make_unique<MainMenuScreen>(state_, view_, [this](int i) { pressed_.push_back(i); });

@@ -400,7 +400,7 @@ void MainWindow::load() {
   // The company panel is part of the toolbar at the placeholder's position,
   // and the window's layouts rescale it with the screen: nothing to place.
   // The first reset of the tables, as a change of them as a whole.
-  company_document(state_).replace([this](const FigureKey& key) { Load_Main_Window(state_, key, *this); });
+  company_document(state_).replace([this](const StatementWrites& tables) { Load_Main_Window(state_, tables, *this); });
 }
 
 void MainWindow::run_command(const std::function<void()>& command) {

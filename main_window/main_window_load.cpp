@@ -8,9 +8,9 @@
 
 namespace qv {
 
-void Load_Main_Window(AppState& state, const FigureKey& key, MainWindowView& view) {
+void Load_Main_Window(AppState& state, const StatementWrites& tables, MainWindowView& view) {
   Display_Last_Accessed_Country(state, view);
-  Initialisation(state, key, view);
+  Initialisation(state, tables, view);
   Read_Adj_Details_From_AdjFile(state.company);
   Disable_Main_Commands(state, view);
   view.maximise();

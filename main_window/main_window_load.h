@@ -8,6 +8,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -17,8 +18,8 @@ namespace qv {
 // commands that need a company off, the window maximised, and the main menu
 // screen shown with its buttons off. A lock file that cannot be read ends
 // the program (End_Program) before the commands are touched. The statement
-// tables are written with `key`.
-void Load_Main_Window(AppState& state, const FigureKey& key, MainWindowView& view);
+// tables are written into `tables`.
+void Load_Main_Window(AppState& state, const StatementWrites& tables, MainWindowView& view);
 
 // A click on period arrow `index` (0 to 3): `save` stores the shown columns
 // of the open entry screen (the window's Save_Current_Page_Data), the page

@@ -56,7 +56,7 @@ class MainWindowLoadTest : public ::testing::Test {
 TEST_F(MainWindowLoadTest, LoadRunsItsStepsInOrder) {
   state_->company.CurrCountry = "US";
   write_ini("Country");  // under 25 characters
-  Load_Main_Window(*state_, test_figure_key(), view_);
+  Load_Main_Window(*state_, test_writes(*state_), view_);
 
   EXPECT_EQ(state_->company.CurrCountry, "AUS");
   EXPECT_TRUE(view_.menu_checked.at({MainMenu::Country, 1}));
@@ -100,7 +100,7 @@ TEST_F(MainWindowLoadTest, CountryOfTheThirdLine) {
   for (const Case& c : cases) {
     write_ini(c.line);
     RecordingMainWindowView view;
-    Load_Main_Window(*state_, test_figure_key(), view);
+    Load_Main_Window(*state_, test_writes(*state_), view);
     EXPECT_EQ(state_->company.CurrCountry, c.country) << c.line;
     EXPECT_EQ(state_->company.HelpFileName, dir_.file(c.help));
     EXPECT_EQ(view.menu_checked.at({MainMenu::Country, 0}), std::string(c.country) == "US");
@@ -109,7 +109,7 @@ TEST_F(MainWindowLoadTest, CountryOfTheThirdLine) {
 
 TEST_F(MainWindowLoadTest, ShortConfigurationFileIsReportedAndTheLoadGoesOn) {
   std::ofstream(state_->company.IniFileName, std::ios::binary) << "one\r\n";
-  Load_Main_Window(*state_, test_figure_key(), view_);
+  Load_Main_Window(*state_, test_writes(*state_), view_);
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text.rfind("Error [26].", 0), 0u);
   // The layout the reading falls back to: the US one, ticked.
@@ -120,7 +120,7 @@ TEST_F(MainWindowLoadTest, ShortConfigurationFileIsReportedAndTheLoadGoesOn) {
 
 TEST_F(MainWindowLoadTest, UnreadableLockFileEndsTheLoadBeforeTheCommands) {
   std::filesystem::remove(state_->company.AdjFileName);
-  EXPECT_THROW(Load_Main_Window(*state_, test_figure_key(), view_), ProgramEnded);
+  EXPECT_THROW(Load_Main_Window(*state_, test_writes(*state_), view_), ProgramEnded);
   EXPECT_EQ(ended_, kExitStatusFailure);
   EXPECT_TRUE(view_.toolbar_enabled.empty());
   EXPECT_FALSE(view_.maximised);

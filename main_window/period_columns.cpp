@@ -8,15 +8,15 @@
 #include "new_period_tax_rate.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
+#include "retained_income.h"
 #include "row_block.h"
+#include "statement_initialisers.h"
 #include "statement_item.h"
+#include "statement_writes.h"
 #include "us_rows.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
-#include "retained_income.h"
-#include "statement_cells_put.h"
-#include "statement_initialisers.h"
 
 namespace qv {
 
@@ -42,10 +42,10 @@ Cell zero() { return Cell(int16_t{0}); }
 
 }  // namespace
 
-void Clear_StatPL_Arr(AppState& state, const FigureKey& key, int16_t f) {
+void Clear_StatPL_Arr(AppState& state, const StatementWrites& tables, int16_t f) {
   EngineState& e = state.engine;
-  Table& pl = e.StatPLArr.write(key);
-  PeriodArray<CostRec>& records = e.CostRec_Arr.write(key);
+  Table& pl = tables.pl;
+  PeriodArray<CostRec>& records = tables.costs;
   const bool aus = is_aus_exact(state.company.CurrCountry);
   for (int i = f; i <= kLastColumn; ++i) {
     pl(pl::Heading, i) = zero();
@@ -82,13 +82,13 @@ void Clear_Cap_Arr(AppState& state, int16_t f) {
   }
 }
 
-void Clear_Data_Arrays(AppState& state, const FigureKey& key, int16_t f) {
+void Clear_Data_Arrays(AppState& state, const StatementWrites& tables, int16_t f) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
-  Clear_StatPL_Arr(state, key, f);
+  Clear_StatPL_Arr(state, tables, f);
   Clear_Cap_Arr(state, f);
-  Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, f, kLastColumn));
-  Put_Statement_Cells(e, key, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, f, country));
+  Put_Statement_Cells(tables, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, f, kLastColumn));
+  Put_Statement_Cells(tables, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, f, country));
   QuarvelGenFunc lib;
   lib.Initialise_AdjArr(e.AdjArr, country, f, kLastColumn);
   lib.Initialise_WACC_Arr(e.WACC_Arr, f, kLastColumn);

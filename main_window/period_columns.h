@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -15,9 +15,9 @@ namespace qv {
 // rows; in the Australian layout rows 79 and 92 of each column after the
 // first take row 92 of the column before. The cost-reconciliation records of
 // those periods 0, 0, 0 and the tax rate on interest (WACC_Arr
-// wacc::TaxIntDebt) 36. The P&L and the records are written with the key the
-// document handed the command.
-void Clear_StatPL_Arr(AppState& state, const FigureKey& key, int16_t f);
+// wacc::TaxIntDebt) 36. The P&L and the records are those the
+// document lent the command.
+void Clear_StatPL_Arr(AppState& state, const StatementWrites& tables, int16_t f);
 
 // Clear_Cap_Arr: the capitalisation rows of columns f to 44 (rows 1, 2 and 4
 // of each block at 1, 8 and 15) and the per-period fields of the three
@@ -29,7 +29,7 @@ void Clear_Cap_Arr(AppState& state, int16_t f);
 // capital reset from column f to 44, and the cost of capital's tax row
 // (wacc::TaxIntDebt) of f := 36. f must be 2 or
 // more (the retained income comes from column f - 1).
-void Clear_Data_Arrays(AppState& state, const FigureKey& key, int16_t f);
+void Clear_Data_Arrays(AppState& state, const StatementWrites& tables, int16_t f);
 
 // After the last period was removed (NumYrs already lowered): the
 // valuation steps run again, following the company's new shape (its range

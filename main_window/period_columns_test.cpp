@@ -35,7 +35,7 @@ TEST(PeriodColumns, ClearingTheProfitAndLossEmptiesItsFiguresAndLeavesItsHeading
     auto state = std::make_unique<AppState>();
     state->company.CurrCountry = c.country;
     writable(state->engine.StatPLArr) = marked_table(c.rows);
-    Clear_StatPL_Arr(*state, test_figure_key(), 1);
+    Clear_StatPL_Arr(*state, test_writes(*state), 1);
     for (int col : {1, 2, 44}) {
       const std::set<int> emptied = changed_rows(state->engine.StatPLArr, col);
       EXPECT_EQ(emptied.size(), c.emptied) << "column " << col;

@@ -85,12 +85,12 @@ bool QtCommandTargets::Save_Current_Company(AppState& state, MainWindowView& vie
 
 void QtCommandTargets::Save_Last_Accessed_Country(AppState& state) { qv::Save_Last_Accessed_Country(state); }
 
-void QtCommandTargets::Link_External_Data_Source(AppState& state, const FigureKey& key, MainWindowView& view) {
+void QtCommandTargets::Link_External_Data_Source(AppState& state, const StatementWrites& tables, MainWindowView& view) {
   QuarvelGenFunc lib;
   QtLinkWizardRunner wizard(parent_, lib);
   const int16_t periods = state.company.NumYrs;
   const int16_t button =
-      qv::Link_External_Data_Source(state, key, wizard, lib, [&] { Set_Period_Headings(state, view); });
+      qv::Link_External_Data_Source(state, tables, wizard, lib, [&] { Set_Period_Headings(state, view); });
   if (button != kLinkButtonStart || state.link.NumLinkedPeriods < 1 || periods < 1) return;
   // The period count may have changed: the page starts again at period 1.
   state.company.FirstDispPeriod = 1;

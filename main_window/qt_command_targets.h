@@ -12,6 +12,7 @@
 #include "adjustment_host.h"
 #include "report_print_run.h"
 #include "screen_host.h"
+#include "statement_writes.h"
 #include "window_commands.h"
 
 class QWidget;
@@ -50,7 +51,7 @@ class QtCommandTargets : public CommandTargets {
   void set_view(MainWindowView* view) { view_ = view; }
 
   // The link wizard over the program state, then the merge.
-  void Link_External_Data_Source(AppState& state, const FigureKey& key, MainWindowView& view) override;
+  void Link_External_Data_Source(AppState& state, const StatementWrites& tables, MainWindowView& view) override;
 
  private:
   std::map<std::string, FormShower> forms_;

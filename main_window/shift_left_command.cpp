@@ -22,7 +22,7 @@ void ShiftLeft_All_Details(AppState& state, ScreenHost& screens, MainWindowView&
   c.FormUnloaded = kFalse;
   screens.Unload_Current_Frm();
   if (!is_true(c.FormUnloaded)) return;
-  company_document(state).replace([&](const FigureKey& key) { Roll_Over_Company(state, key, view); });
+  company_document(state).replace([&](const StatementWrites& tables) { Roll_Over_Company(state, tables, view); });
   screens.Show_Screen(ScreenCode::MainMenu);
   c.FileChanged = 1;
 }

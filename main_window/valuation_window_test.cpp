@@ -264,7 +264,7 @@ TEST_F(ValuationWindow, DeleteLastPeriodShowsTheNewOpeningDataOnTheTargetTab) {
   for (const shipped::DemoCompany* demo : {&shipped::Demo_Company_AUS(), &shipped::Demo_Company_US()}) {
     SCOPED_TRACE(demo->country);
     state_ = std::make_unique<AppState>();
-    shipped::Fill_Demo_Company(*state_, test_figure_key(), *demo);
+    shipped::Fill_Demo_Company(*state_, test_writes(*state_), *demo);
     CompanyState& c = state_->company;
     c.NumYrs = shipped::kDemoPeriods;
     c.NumDispPeriods = 6;

@@ -123,9 +123,9 @@ void WindowCommands::Close_Open_Company() {
   // stores nothing.
   c.DataChanged = 0;
   c.FileChanged = 0;
-  company_document(state_).replace([this](const FigureKey& key) {
+  company_document(state_).replace([this](const StatementWrites& tables) {
     screens_.Unload_Current_Frm();
-    Initialise_CurrCom_Details(state_, key);
+    Initialise_CurrCom_Details(state_, tables);
   });
   Disable_Main_Commands(state_, view_);
   screens_.Show_Screen(ScreenCode::MainMenu);
@@ -427,7 +427,7 @@ MenuOutcome WindowCommands::fileitem_Click(int16_t index) {
       screens_.Unload_Current_Frm();
       screens_.Show_Screen(ScreenCode::MainMenu);
       company_document(state_).replace(
-          [this](const FigureKey& key) { targets_.Link_External_Data_Source(state_, key, view_); });
+          [this](const StatementWrites& tables) { targets_.Link_External_Data_Source(state_, tables, view_); });
       break;
     }
     case 5:
@@ -518,10 +518,10 @@ void WindowCommands::switch_country(const std::string& code) {
   if (!Ask_To_Save_Changes()) return;
   HourglassGuard hourglass;
   // The other country's layout starts with no company open.
-  company_document(state_).replace([&](const FigureKey& key) {
+  company_document(state_).replace([&](const StatementWrites& tables) {
     screens_.Unload_Current_Frm();
     c.CurrCountry = code;
-    Initialisation(state_, key, view_);
+    Initialisation(state_, tables, view_);
   });
   Disable_Main_Commands(state_, view_);
   if (is_true(c.FormUnloaded)) {

@@ -13,7 +13,7 @@
 #include "app_state.h"
 #include "main_window_view.h"
 #include "screen_host.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 #include "vb_bool.h"
 
 namespace qv {
@@ -73,8 +73,8 @@ class CommandTargets {
 
   // The external data link: the link wizard, then the merge of the periods
   // it retrieved (headings and page controls refreshed after a merge), the
-  // tables written with the key the document handed the command.
-  virtual void Link_External_Data_Source(AppState& state, const FigureKey&, MainWindowView&) {
+  // tables written are those the document lent the command.
+  virtual void Link_External_Data_Source(AppState& state, const StatementWrites&, MainWindowView&) {
     Show_Form(state, "Link_External_Data_Source", true);
   }
 };
@@ -207,7 +207,7 @@ class WindowCommands {
   void gotoitem_Click(int16_t index);
   void country_Click(int16_t index);
   void viewitemReport_Click(int16_t index);
-  void Toolbar_Click(const std::string& key);
+  void Toolbar_Click(const std::string& tables);
 
   // The main window's QueryUnload: false (stay open) when the guard refuses
   // or the analyst cancels the question (or the save fails); otherwise the

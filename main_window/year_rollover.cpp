@@ -16,9 +16,9 @@
 #include "quarvel_shift_left.h"
 #include "recalc_driver.h"
 #include "retained_income.h"
-#include "statement_cells_put.h"
 #include "statement_initialisers.h"
 #include "statement_item.h"
+#include "statement_writes.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
 #include "valuation_results.h"
@@ -82,7 +82,7 @@ void ShiftLeft_Asset_Records(AppState& state) {
 }
 
 // The steps after the question and the refusals, on the company as it stands.
-void roll_over(AppState& state, const FigureKey& key, MainWindowView& view) {
+void roll_over(AppState& state, const StatementWrites& tables, MainWindowView& view) {
   CompanyState& c = state.company;
   EngineState& e = state.engine;
   Follow_Company_Shape(state);  // the shape the valuation follows from
@@ -90,28 +90,28 @@ void roll_over(AppState& state, const FigureKey& key, MainWindowView& view) {
   const Cell dropped = e.StatPLArr(pl::Heading, 1);
   {
     QuarvelShiftLeft lib;
-    lib.ShiftLeft_StatPL(e.StatPLArr.write(key), kRollOverPeriods, c.CurrCountry);
-    lib.ShiftLeft_StatBS(e.BSArr.write(key), e.ChangeEqtyArr.write(key), kRollOverPeriods, c.CurrCountry);
+    lib.ShiftLeft_StatPL(tables.pl, kRollOverPeriods, c.CurrCountry);
+    lib.ShiftLeft_StatBS(tables.bs, tables.equity, kRollOverPeriods, c.CurrCountry);
     lib.ShiftLeft_ManAdj(e.AdjArr, kRollOverPeriods, c.CurrCountry);
     lib.ShiftLeft_OpLeases(e.AdjArr, kRollOverPeriods, c.CurrCountry);
     lib.ShiftLeft_WACC(e.WACC_Arr, kRollOverPeriods);
   }
   // The recalculation below rebuilds period 24 as a rolled-over company's.
   c.RolledOver = kTrue;
-  ShiftLeft_StatPL_Records(state, key);
+  ShiftLeft_StatPL_Records(state, tables);
   ShiftLeft_Capital(state, dropped);
   ShiftLeft_GraphData(state);
 
-  Clear_StatPL_Arr(state, key, kRollOverPeriods);
-  e.StatPLArr.write(key)(pl::Months, kRollOverPeriods) = Cell(c.LastPeriodMonths);
+  Clear_StatPL_Arr(state, tables, kRollOverPeriods);
+  tables.pl(pl::Months, kRollOverPeriods) = Cell(c.LastPeriodMonths);
   Set_Period_Headings(state, view);
   c.LastPeriodYear = to_int16_checked(static_cast<long long>(
       round_half_even(leading_number(Get_Heading_Part(e.StatPLArr(pl::Heading, kRollOverPeriods), 2)))));
   {
     QuarvelGenFunc lib;
     const int16_t p = kRollOverPeriods;
-    Put_Statement_Cells(e, key, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, c.CurrCountry, p, p));
-    Put_Statement_Cells(e, key, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, p, c.CurrCountry));
+    Put_Statement_Cells(tables, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, c.CurrCountry, p, p));
+    Put_Statement_Cells(tables, Retained_Income_Carried(e.StatPLArr, e.ChangeEqtyArr, p, c.CurrCountry));
     lib.Initialise_AdjArr(e.AdjArr, c.CurrCountry, p, p);
     lib.Initialise_WACC_Arr(e.WACC_Arr, p, p);
     lib.Initialise_AuditArr(e.AuditArr, p, p, c.CurrCountry);
@@ -128,10 +128,10 @@ void roll_over(AppState& state, const FigureKey& key, MainWindowView& view) {
 
 }  // namespace
 
-void ShiftLeft_StatPL_Records(AppState& state, const FigureKey& key) {
+void ShiftLeft_StatPL_Records(AppState& state, const StatementWrites& tables) {
   const int16_t n = state.company.NumYrs;
   if (n < 2) return;
-  PeriodArray<CostRec>& records = state.engine.CostRec_Arr.write(key);
+  PeriodArray<CostRec>& records = tables.costs;
   for (int p = 2; p <= n; ++p) {
     records[p - 1].Detailed = records[p].Detailed;
     records[p - 1].Automatic = records[p].Automatic;
@@ -174,10 +174,10 @@ void Adjust_Valuation_Dates_After_ShiftLeft(AppState& state, const Cell& heading
   Calc_Valuation_Results(state);
 }
 
-void Roll_Over_Company(AppState& state, const FigureKey& key, MainWindowView& view) {
+void Roll_Over_Company(AppState& state, const StatementWrites& tables, MainWindowView& view) {
   const AppState before = state;
   try {
-    roll_over(state, key, view);
+    roll_over(state, tables, view);
   } catch (...) {
     state = before;
     throw;

@@ -13,7 +13,7 @@
 
 #include "app_state.h"
 #include "main_window_view.h"
-#include "statement_table.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -26,14 +26,14 @@ inline constexpr int16_t kRollOverPeriods = 24;
 // period, the headings, the recalculation and the valuation dates. Sets
 // RolledOver once the periods have moved. On any failure the company is put
 // back as it was and the error goes on. The statement tables and the
-// cost-reconciliation records are written with the key the document handed
-// the command.
-void Roll_Over_Company(AppState& state, const FigureKey& key, MainWindowView& view);
+// cost-reconciliation records are those the document lent the
+// command.
+void Roll_Over_Company(AppState& state, const StatementWrites& tables, MainWindowView& view);
 
 // The cost-reconciliation records 2 to NumYrs move one period back (detailed
 // and automatic expenses); the last becomes 0, 0, 0. Under 2 periods
 // nothing.
-void ShiftLeft_StatPL_Records(AppState& state, const FigureKey& key);
+void ShiftLeft_StatPL_Records(AppState& state, const StatementWrites& tables);
 
 // The dropped period (its heading given) into the histories, then the
 // capitalised-expense and asset records and their grid rows one period to

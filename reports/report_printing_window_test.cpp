@@ -35,7 +35,7 @@ class PrintingWindow : public testing::ReportTest {
   // The demo company of that layout, recalculated, in a shown main window.
   std::unique_ptr<MainWindow> window(const std::string& country) {
     state_ = std::make_unique<AppState>();
-    shipped::Fill_Demo_Company(*state_, test_figure_key(), {"Print Corporation", country, 6, 2001});
+    shipped::Fill_Demo_Company(*state_, test_writes(*state_), {"Print Corporation", country, 6, 2001});
     state_->company.NumYrs = shipped::kDemoPeriods;
     state_->company.NumDispPeriods = 6;
     RecordingMainWindowView view;

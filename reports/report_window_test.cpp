@@ -103,7 +103,7 @@ class ReportWindow : public testing::ReportTest {
 // rolled forward and the cash that balances them.
 std::unique_ptr<AppState> demo_company(const std::string& country, int16_t periods) {
   auto s = std::make_unique<AppState>();
-  shipped::Fill_Demo_Company(*s, test_figure_key(), {"Report Corporation", country, 6, 2001});
+  shipped::Fill_Demo_Company(*s, test_writes(*s), {"Report Corporation", country, 6, 2001});
   EngineState& e = s->engine;
   for (Table* t : {&writable(e.StatPLArr), &writable(e.BSArr), &e.AdjArr, &e.WACC_Arr, &writable(e.ChangeEqtyArr)})
     for (int p = shipped::kDemoPeriods + 1; p <= periods; ++p)

@@ -594,7 +594,7 @@ TEST_F(SavedFile, AnotherDatabasePutInTheFilesPlaceAfterAKillStaysThatDatabase) 
           if (::chmod(folder.c_str(), 0555) != 0) return "the folder was not made read-only";
           if (keep_working_connection(state().working_database, path())) return "opened";
           prompter_.messages.clear();
-          Load_StatPL_Details(state(), test_figure_key(), ccode_, 0);
+          Load_StatPL_Details(state(), test_writes(state()), ccode_, 0);
           if (prompter_.messages.size() != 1) return std::to_string(prompter_.messages.size()) + " messages";
           const std::string& text = prompter_.messages[0].text;
           for (const std::string& part : {path(), path() + "-journal", std::string("was not changed"),

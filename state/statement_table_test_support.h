@@ -7,8 +7,8 @@
 
 #include "app_state.h"
 #include "engine_state.h"
-#include "statement_cells_put.h"
 #include "statement_table.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -21,10 +21,18 @@ struct FigureKeyForTests {
 
 inline const FigureKey& test_figure_key() { return FigureKeyForTests::key(); }
 
+// The state's statement tables and records as the document lends them to a
+// change of the tables as a whole.
+inline StatementWrites test_writes(EngineState& e) {
+  const FigureKey& key = test_figure_key();
+  return {e.StatPLArr.write(key), e.BSArr.write(key), e.ChangeEqtyArr.write(key), e.CostRec_Arr.write(key)};
+}
+inline StatementWrites test_writes(AppState& state) { return test_writes(state.engine); }
+
 // What the main window's hook for a change of the tables as a whole does,
-// without a document: runs the change with the key.
-inline void replace_with_test_key(const std::function<void(const FigureKey&)>& change) {
-  change(test_figure_key());
+// without a document: runs the change on the state's tables.
+inline ReplaceTables test_replace(AppState& state) {
+  return [&state](const std::function<void(const StatementWrites&)>& change) { change(test_writes(state)); };
 }
 
 // The table or records to fill.
@@ -38,7 +46,7 @@ BoundedArray<Record, Lo, Hi>& writable(StatementRecords<Record, Lo, Hi>& records
 // statement tables are written straight into them.
 inline void take_recalculated_cells(AppState& state) {
   state.document.put_recalculated = [&e = state.engine](const StatementCells& cells) {
-    Put_Statement_Cells(e, test_figure_key(), cells);
+    Put_Statement_Cells(test_writes(e), cells);
   };
 }
 

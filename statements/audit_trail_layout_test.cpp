@@ -25,7 +25,7 @@ constexpr const char* kS = "________";
 // The trail as a reset builds it: the statutory P&L captions first.
 std::unique_ptr<AppState> built_trail(const std::string& country) {
   auto s = dimensioned_state(country);
-  Initialise_StatPL_Details(*s, test_figure_key());
+  Initialise_StatPL_Details(*s, test_writes(*s));
   Initialise_AT_Details(*s);
   return s;
 }
@@ -167,7 +167,7 @@ TEST(TrailLayout, EachLoaderWritesInsideItsSectionOnly) {
   for (const TrailCase& c : {kTrailAus, kTrailUs}) {
     const bool aus = c.rows == 376;
     auto s = dimensioned_state(c.country);
-    Initialise_StatPL_Details(*s, test_figure_key());
+    Initialise_StatPL_Details(*s, test_writes(*s));
     std::map<int, std::string> owner;
     for (const Section& sec : kSections) {
       const std::set<int> range = range_items(aus ? sec.aus : sec.us);

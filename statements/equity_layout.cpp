@@ -61,11 +61,11 @@ constexpr Layout kEquityLayout{kChangeEqtyRows, kEquityLayoutRows};
 
 const Layout& ChangeSHEqty_Layout() { return kEquityLayout; }
 
-void Initialise_ChangeSHEqty_Details(AppState& state, const FigureKey& key) {
+void Initialise_ChangeSHEqty_Details(AppState& state, const StatementWrites& tables) {
   if (!is_us_exact(state.company.CurrCountry)) return;
   check_shape(kEquityLayout, state.engine.ChangeEqtyArr);
   Load_ChangeSHEqty_Labels(state);
-  write_cells(kEquityLayout, state.engine.ChangeEqtyArr.write(key));
+  write_cells(kEquityLayout, tables.equity);
 }
 
 void Load_ChangeSHEqty_Labels(AppState& state) {

@@ -7,15 +7,16 @@
 
 #include "app_state.h"
 #include "layout_rows.h"
+#include "statement_writes.h"
 
 namespace qv {
 
 const layout::Layout& ChangeSHEqty_Layout();
 
 // For CurrCountry "US" exactly (letter case counts): Load_ChangeSHEqty_Labels,
-// then the separator cells of periods 1 to 44, written with `key`. Any other
+// then the separator cells of periods 1 to 44, written into `tables`. Any other
 // code: nothing.
-void Initialise_ChangeSHEqty_Details(AppState& state, const FigureKey& key);
+void Initialise_ChangeSHEqty_Details(AppState& state, const StatementWrites& tables);
 // The captions of items 1-39, whatever the country; the list must have its 40
 // items (raises 9 otherwise).
 void Load_ChangeSHEqty_Labels(AppState& state);

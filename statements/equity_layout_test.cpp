@@ -19,7 +19,7 @@ constexpr const char* kDouble = "25, 36";
 
 TEST(ChangeSHEqtyLayout, UsGetsCaptionsAndSeparators) {
   auto s = dimensioned_state("US", 1);  // one period: separators still in all 44 columns
-  Initialise_ChangeSHEqty_Details(*s, test_figure_key());
+  Initialise_ChangeSHEqty_Details(*s, test_writes(*s));
   const EngineState& e = s->engine;
   ASSERT_EQ(e.ChangeEqty_Labels.size(), 40);
 
@@ -47,7 +47,7 @@ TEST(ChangeSHEqtyLayout, OtherCodesWriteNothing) {
   for (const char* country : {"UK", "us", ""}) {
     auto s = dimensioned_state(country);
     ASSERT_EQ(s->engine.ChangeEqty_Labels.size(), 40);
-    Initialise_ChangeSHEqty_Details(*s, test_figure_key());
+    Initialise_ChangeSHEqty_Details(*s, test_writes(*s));
     EXPECT_TRUE(captioned_items(s->engine.ChangeEqty_Labels).empty()) << country;
     EXPECT_TRUE(testing::all_empty(s->engine.ChangeEqtyArr)) << country;
   }
@@ -57,20 +57,20 @@ TEST(ChangeSHEqtyLayout, OtherCodesWriteNothing) {
 // Australian reset does not touch it.
 TEST(ChangeSHEqtyLayout, AusKeepsTheTableOfAnEarlierUsRun) {
   auto s = dimensioned_state("US");
-  Initialise_ChangeSHEqty_Details(*s, test_figure_key());
+  Initialise_ChangeSHEqty_Details(*s, test_writes(*s));
   writable(s->engine.ChangeEqtyArr)(1, 1) = Cell(int32_t{7});
   const TextTable labels = s->engine.ChangeEqty_Labels;
 
   s->company.CurrCountry = "AUS";
-  Dimension_Arrays(*s, test_figure_key());
-  Initialise_ChangeSHEqty_Details(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
+  Initialise_ChangeSHEqty_Details(*s, test_writes(*s));
   EXPECT_TRUE(testing::changed_items(labels, s->engine.ChangeEqty_Labels).empty());
   EXPECT_EQ(s->engine.ChangeEqtyArr(1, 1), Cell(int32_t{7}));
   EXPECT_EQ(s->engine.ChangeEqtyArr(25, 44), Cell("========"));
 
   // Never dimensioned since start-up: nothing to write, nothing raised.
   auto fresh = dimensioned_state("AUS");
-  Initialise_ChangeSHEqty_Details(*fresh, test_figure_key());
+  Initialise_ChangeSHEqty_Details(*fresh, test_writes(*fresh));
   EXPECT_EQ(fresh->engine.ChangeEqty_Labels.size(), 0);
 }
 

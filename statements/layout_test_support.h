@@ -23,7 +23,7 @@ inline std::unique_ptr<AppState> dimensioned_state(const std::string& country, i
   auto s = std::make_unique<AppState>();
   s->company.CurrCountry = country;
   s->company.NumYrs = num_yrs;
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   return s;
 }
 

@@ -58,7 +58,7 @@ void Clear_Current_Company(CompanyState& c) {
   c.RolledOver = kFalse;  // nor the roll-over step its balance sheet had still to take
 }
 
-void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view) {
+void Initialisation(AppState& state, const StatementWrites& tables, MainWindowView& view) {
   CompanyState& c = state.company;
   check_layout_choice(c.CurrCountry);
 
@@ -69,12 +69,12 @@ void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view)
   for (int arrow = 0; arrow <= 3; ++arrow) view.set_arrow_enabled(arrow, false);
   view.set_progress_bar_visible(false);
 
-  Dimension_Arrays(state, key);
+  Dimension_Arrays(state, tables);
   // The statutory P&L captions come first: the value-based P&L and the trail
   // repeat some of them.
-  Initialise_StatPL_Details(state, key);
-  Initialise_ChangeSHEqty_Details(state, key);
-  Initialise_StatBS_Details(state, key);
+  Initialise_StatPL_Details(state, tables);
+  Initialise_ChangeSHEqty_Details(state, tables);
+  Initialise_StatBS_Details(state, tables);
   Initialise_Adj_Details(state);
   Initialise_AT_Details(state);
   Initialise_VBAPL_Details(state);
@@ -86,7 +86,7 @@ void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view)
   // above stay in place.
   {
     QuarvelGenFunc lib;
-    Initialise_All_Arrays(state, key, lib);
+    Initialise_All_Arrays(state, tables, lib);
   }
 
   // The value report takes its starting content after the figures are set.

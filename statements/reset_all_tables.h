@@ -6,6 +6,7 @@
 #include "company_state.h"
 #include "main_window_view.h"
 #include "quarvel_gen_func.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -24,7 +25,7 @@ void Clear_Current_Company(CompanyState& company);
 // every statement layout, sets every figure to its starting value and loads
 // the default graph-series names. It asks nothing: unsaved changes are
 // discarded, so a command that runs it asks about them first. The statement
-// tables and the cost-reconciliation records are written with `key`.
+// tables and the cost-reconciliation records are written into `tables`.
 //
 // Left alone: CurrCountry, the paths, CurrScreenType, FormUnloaded,
 // NumDispPeriods, the adjustment lock and the adjustment switches other than
@@ -34,7 +35,7 @@ void Clear_Current_Company(CompanyState& company);
 // different layouts (such as "aus") raises error 5 before anything changes.
 // Any other error ends the reset at the step that raised it; running the reset
 // again gives the state of one full reset.
-void Initialisation(AppState& state, const FigureKey& key, MainWindowView& view);
+void Initialisation(AppState& state, const StatementWrites& tables, MainWindowView& view);
 
 // The adjustment trail and the value report in the period columns after
 // `periods` as Initialisation leaves them, so that nothing a company of more

@@ -97,7 +97,7 @@ std::string dump_after_resets(const std::vector<std::string>& countries) {
   RecordingMainWindowView view;
   for (const std::string& country : countries) {
     s->company.CurrCountry = country;
-    Initialisation(*s, test_figure_key(), view);
+    Initialisation(*s, test_writes(*s), view);
   }
   return dump(*s);
 }
@@ -147,7 +147,7 @@ TEST(ResetAllTables, LeavesNoCompanyOpenAndAsksNothing) {
     o.state->company.RolledOver = kTrue;  // rolled over, its balance sheet not shown since
     o.state->company.ValResults.tgprice = 8;
     o.state->company.ValResults.shown_texts = {"8.00", "1,000", "", "", "", "", "3", ""};
-    Initialisation(*o.state, test_figure_key(), o.view);
+    Initialisation(*o.state, test_writes(*o.state), o.view);
 
     const CompanyState& c = o.state->company;
     EXPECT_FALSE(c.ValResults.tgprice.has_value());  // the former company's target results
@@ -198,7 +198,7 @@ TEST(ResetAllTables, TablesHaveTheCountryShape) {
   for (const auto& [country, counts] : {std::pair{"AUS", kAusRowCounts}, {"US", kUsRowCounts}, {"UK", kUsRowCounts}}) {
     auto s = state_for(country);
     RecordingMainWindowView view;
-    Initialisation(*s, test_figure_key(), view);
+    Initialisation(*s, test_writes(*s), view);
     const EngineState& e = s->engine;
     EXPECT_EQ(e.StatPLArr.rows(), counts.StatPL) << country;
     EXPECT_EQ(e.AuditArr.rows(), counts.Audit) << country;
@@ -214,7 +214,7 @@ TEST(ResetAllTables, TablesHaveTheCountryShape) {
 TEST(ResetAllTables, EveryStepLeavesItsPart) {
   auto s = state_for("US");
   RecordingMainWindowView view;
-  Initialisation(*s, test_figure_key(), view);
+  Initialisation(*s, test_writes(*s), view);
   const EngineState& e = s->engine;
   EXPECT_EQ(e.Switches.ProvIncTax_OthFund, 1);
   EXPECT_EQ(e.StatPL_Labels(5), "Sale1");
@@ -260,7 +260,7 @@ TEST(ResetAllTables, SeparatorsSurviveAndFiguresStart) {
     SCOPED_TRACE(country);
     auto s = state_for(country);
     RecordingMainWindowView view;
-    Initialisation(*s, test_figure_key(), view);
+    Initialisation(*s, test_writes(*s), view);
     const EngineState& e = s->engine;
 
     for (const LayoutOf& l : layouts_of(country)) {
@@ -280,7 +280,7 @@ TEST(ResetAllTables, SeparatorsSurviveAndFiguresStart) {
     // The starting values: what the initialisers write into empty tables.
     auto fresh = testing::dimensioned_state(country);
     QuarvelGenFunc lib;
-    Initialise_All_Arrays(*fresh, test_figure_key(), lib);
+    Initialise_All_Arrays(*fresh, test_writes(*fresh), lib);
     for (auto [member, name] : {std::pair<EngineTableMember, const char*>{&EngineState::StatPLArr, "StatPLArr"},
                                 {&EngineState::BSArr, "BSArr"},
                                 {&EngineState::AdjArr, "AdjArr"},
@@ -313,8 +313,8 @@ TEST(ResetAllTables, OtherUsStyleCodes) {
   auto us = state_for("US");
   auto uk = state_for("UK");
   RecordingMainWindowView view;
-  Initialisation(*us, test_figure_key(), view);
-  Initialisation(*uk, test_figure_key(), view);
+  Initialisation(*us, test_writes(*us), view);
+  Initialisation(*uk, test_writes(*uk), view);
 
   EXPECT_FALSE(testing::captioned_items(us->engine.ChangeEqty_Labels).empty());
   EXPECT_FALSE(testing::all_empty(us->engine.ChangeEqtyArr));
@@ -341,14 +341,14 @@ TEST(ResetAllTables, RefusesACodeInOtherLetterCase) {
   for (const char* bad : {"aus", "Aus", "AuS"}) {
     OpenCompany o = open_company("AUS");
     RecordingMainWindowView& view = o.view;
-    Initialisation(*o.state, test_figure_key(), view);
+    Initialisation(*o.state, test_writes(*o.state), view);
     o.state->company.CurrComName = "Acme";
     o.state->company.FileChanged = 1;
     o.state->company.CurrCountry = bad;
     const std::string before = dump(*o.state);
     view.calls.clear();
     try {
-      Initialisation(*o.state, test_figure_key(), view);
+      Initialisation(*o.state, test_writes(*o.state), view);
       ADD_FAILURE() << "no error for " << bad;
     } catch (const QvError& e) {
       EXPECT_EQ(e.number(), kInvalidCall);
@@ -373,14 +373,14 @@ TEST(ResetAllTables, ErrorEndsTheResetAndARetryCompletesIt) {
   s->company.FileChanged = 1;
   {
     FailingView failing;
-    expect_error(kDeviceIO, [&] { Initialisation(*s, test_figure_key(), failing); });
+    expect_error(kDeviceIO, [&] { Initialisation(*s, test_writes(*s), failing); });
   }
   EXPECT_EQ(s->company.FileChanged, 0);      // the steps before it ran
   EXPECT_EQ(s->engine.GRP_Labels(1), "Own");  // the later ones did not
   EXPECT_EQ(s->engine.StatPL_Labels.size(), 0);
 
   RecordingMainWindowView view;
-  Initialisation(*s, test_figure_key(), view);
+  Initialisation(*s, test_writes(*s), view);
   EXPECT_EQ(dump(*s), dump_after_resets({"US"}));
 }
 

@@ -166,7 +166,7 @@ std::string list_of_loader(const std::string& name) {
 // A state dimensioned for the country with the statutory P&L captions loaded.
 std::unique_ptr<AppState> with_pl_captions(const std::string& country) {
   auto s = dimensioned_state(country);
-  Initialise_StatPL_Details(*s, test_figure_key());
+  Initialise_StatPL_Details(*s, test_writes(*s));
   return s;
 }
 
@@ -272,7 +272,7 @@ std::unique_ptr<AppState> reset_for(const std::vector<std::string>& countries) {
   RecordingMainWindowView view;
   for (const std::string& c : countries) {
     s->company.CurrCountry = c;
-    Initialisation(*s, test_figure_key(), view);
+    Initialisation(*s, test_writes(*s), view);
   }
   return s;
 }

@@ -394,11 +394,11 @@ void load_statbs_section(AppState& state, std::string_view loader) {
 
 const Layout& StatBS_Layout(bool aus) { return aus ? kStatBSAusLayout : kStatBSUsLayout; }
 
-void Initialise_StatBS_Details(AppState& state, const FigureKey& key) {
+void Initialise_StatBS_Details(AppState& state, const StatementWrites& tables) {
   const Layout& layout = current_statbs_layout(state);
   check_shape(layout, state.engine.BSArr);
   Load_BS_Labels(state);
-  write_cells(layout, state.engine.BSArr.write(key));
+  write_cells(layout, tables.bs);
 }
 
 void Load_BS_Labels(AppState& state) {

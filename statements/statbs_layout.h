@@ -7,15 +7,16 @@
 
 #include "app_state.h"
 #include "layout_rows.h"
+#include "statement_writes.h"
 
 namespace qv {
 
 // The row table of the Australian (aus true) or the US layout.
 const layout::Layout& StatBS_Layout(bool aus);
 
-// Load_BS_Labels, then the separator cells of periods 1 to 44, written with
-// `key`.
-void Initialise_StatBS_Details(AppState& state, const FigureKey& key);
+// Load_BS_Labels, then the separator cells of periods 1 to 44, written into
+// `tables`.
+void Initialise_StatBS_Details(AppState& state, const StatementWrites& tables);
 // Section headings and grand totals, then the five section loaders in order.
 void Load_BS_Labels(AppState& state);
 // Current assets: Australian items 2-27, US 2-31.

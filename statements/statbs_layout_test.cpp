@@ -28,7 +28,7 @@ class StatBSLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(StatBSLayout, CaptionsAndSeparatorsOfTheLayout) {
   const LayoutCase& c = GetParam();
   auto s = dimensioned_state(c.country, 1);  // one period: separators still in all 44 columns
-  Initialise_StatBS_Details(*s, test_figure_key());
+  Initialise_StatBS_Details(*s, test_writes(*s));
   testing::expect_captions_and_separators(s->engine.BS_Labels, s->engine.BSArr, c);
 }
 
@@ -53,7 +53,7 @@ TEST(StatBSLayout, SampleCaptions) {
       {false, 190, "*Net Prepay.(Obligat.)Bef\xE2\x80\x99Plan Assets"},
       {false, 195, "*Employee Compensation&Benefit"},
   };
-  testing::expect_sample_captions([](AppState& s) { Initialise_StatBS_Details(s, test_figure_key()); },
+  testing::expect_sample_captions([](AppState& s) { Initialise_StatBS_Details(s, test_writes(s)); },
                                   &EngineState::BS_Labels, samples);
 }
 
@@ -97,7 +97,7 @@ TEST(StatBSLayout, SectionLoadersWriteOnlyTheirSections) {
 TEST(StatBSLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
   for (const char* country : {"AUS", "US"}) {
     auto s = testing::state_of_other_shape(country);
-    expect_error(kSubscript, [&] { Initialise_StatBS_Details(*s, test_figure_key()); });
+    expect_error(kSubscript, [&] { Initialise_StatBS_Details(*s, test_writes(*s)); });
     expect_error(kSubscript, [&] { Load_SE_Labels(*s); });
     EXPECT_TRUE(captioned_items(s->engine.BS_Labels).empty()) << country;
     EXPECT_TRUE(testing::all_empty(s->engine.BSArr));
@@ -106,12 +106,12 @@ TEST(StatBSLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
 
 TEST(StatBSLayout, RedimensioningEmptiesTheLayout) {
   auto s = dimensioned_state("AUS");
-  Initialise_StatBS_Details(*s, test_figure_key());
+  Initialise_StatBS_Details(*s, test_writes(*s));
   const TextTable built = s->engine.BS_Labels;
-  Dimension_Arrays(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
   EXPECT_TRUE(captioned_items(s->engine.BS_Labels).empty());
   EXPECT_TRUE(testing::all_empty(s->engine.BSArr));
-  Initialise_StatBS_Details(*s, test_figure_key());
+  Initialise_StatBS_Details(*s, test_writes(*s));
   EXPECT_TRUE(changed_items(built, s->engine.BS_Labels).empty());
 }
 

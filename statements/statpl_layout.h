@@ -7,6 +7,7 @@
 
 #include "app_state.h"
 #include "layout_rows.h"
+#include "statement_writes.h"
 
 namespace qv {
 
@@ -14,8 +15,8 @@ namespace qv {
 const layout::Layout& StatPL_Layout(bool aus);
 
 // Load_StatPL_Labels, then the separator cells of periods 1 to 44, written
-// with `key`.
-void Initialise_StatPL_Details(AppState& state, const FigureKey& key);
+// into `tables`.
+void Initialise_StatPL_Details(AppState& state, const StatementWrites& tables);
 // Every caption of the country's layout: its own, the schedule captions
 // below and, in the US layout, the default line labels.
 void Load_StatPL_Labels(AppState& state);

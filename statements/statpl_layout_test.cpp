@@ -34,7 +34,7 @@ class StatPLLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(StatPLLayout, CaptionsAndSeparatorsOfTheLayout) {
   const LayoutCase& c = GetParam();
   auto s = dimensioned_state(c.country, 1);  // one period: separators still in all 44 columns
-  Initialise_StatPL_Details(*s, test_figure_key());
+  Initialise_StatPL_Details(*s, test_writes(*s));
   const EngineState& e = s->engine;
   ASSERT_EQ(e.StatPL_Labels.size(), c.rows);
 
@@ -115,8 +115,8 @@ TEST(StatPLLayout, SampleCaptions) {
   };
   auto aus = dimensioned_state("AUS");
   auto us = dimensioned_state("US");
-  Initialise_StatPL_Details(*aus, test_figure_key());
-  Initialise_StatPL_Details(*us, test_figure_key());
+  Initialise_StatPL_Details(*aus, test_writes(*aus));
+  Initialise_StatPL_Details(*us, test_writes(*us));
   for (const Sample& x : samples) {
     const AppState& s = std::string(x.country) == "AUS" ? *aus : *us;
     EXPECT_EQ(s.engine.StatPL_Labels(x.item), x.caption) << x.country << " item " << x.item;
@@ -125,7 +125,7 @@ TEST(StatPLLayout, SampleCaptions) {
 
 TEST(StatPLLayout, DefaultSalesLabelFeedsTrailAndValueBasedCaptions) {
   auto s = dimensioned_state("US");
-  Initialise_StatPL_Details(*s, test_figure_key());
+  Initialise_StatPL_Details(*s, test_writes(*s));
   EXPECT_EQ(s->engine.Audit_Labels(1), "Statutory Sale1");
   EXPECT_EQ(s->engine.Audit_Labels(8), "*VBA Sale1");
   for (int i = 5; i <= 14; ++i) EXPECT_EQ(s->engine.VBAPL_Labels(i + 28), "Sale" + std::to_string(i - 4));
@@ -184,7 +184,7 @@ TEST(StatPLLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
   for (const ShapeCase& c : cases) {
     auto s = dimensioned_state(c.dimensioned_for);
     s->company.CurrCountry = c.country;
-    expect_error(kSubscript, [&] { Initialise_StatPL_Details(*s, test_figure_key()); });
+    expect_error(kSubscript, [&] { Initialise_StatPL_Details(*s, test_writes(*s)); });
     expect_error(kSubscript, [&] { Load_StatPL_Labels(*s); });
     expect_error(kSubscript, [&] { Load_StatPL_OthCost_Labels(*s); });
     expect_error(kSubscript, [&] { Load_StatPL_ExtItems_Labels(*s); });
@@ -195,11 +195,11 @@ TEST(StatPLLayout, TablesOfTheOtherShapeRaise9AndStayEmpty) {
 
 TEST(StatPLLayout, RebuildingAfterRedimensioningGivesTheSameLayout) {
   auto s = dimensioned_state("US");
-  Initialise_StatPL_Details(*s, test_figure_key());
+  Initialise_StatPL_Details(*s, test_writes(*s));
   const TextTable first = s->engine.StatPL_Labels;
   writable(s->engine.StatPLArr)(17, 3) = Cell(int32_t{5});
-  Dimension_Arrays(*s, test_figure_key());
-  Initialise_StatPL_Details(*s, test_figure_key());
+  Dimension_Arrays(*s, test_writes(*s));
+  Initialise_StatPL_Details(*s, test_writes(*s));
   EXPECT_TRUE(changed_items(first, s->engine.StatPL_Labels).empty());
   EXPECT_EQ(s->engine.StatPLArr(17, 3), Cell("========"));
 }

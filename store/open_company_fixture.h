@@ -48,7 +48,7 @@ class OpenCompanyTest : public WorkingDbTest {
   void open_company(const std::string& country, int16_t periods) {
     company().CurrCountry = country;
     company().NumYrs = periods;
-    Dimension_Arrays(state(), test_figure_key());
+    Dimension_Arrays(state(), test_writes(state()));
     Clear_Capital_Details(state());
     Initialise_Asset_Records(state());
     for (int p = 1; p <= kPeriodCols; ++p)

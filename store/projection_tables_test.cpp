@@ -27,7 +27,7 @@ class ProjectionStore : public testing::WorkingDbTest {
 
   void with_periods(int16_t n) {
     company().NumYrs = n;
-    Dimension_Arrays(state(), test_figure_key());
+    Dimension_Arrays(state(), test_writes(state()));
     for (int p = 1; p <= n; ++p) writable(engine().StatPLArr)(1, p) = Cell("Dec - " + std::to_string(2000 + p));
     engine().ValuationArr(14, n) = Cell(11.5f);
   }

@@ -223,10 +223,9 @@ void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const Stor
   Load_StatPL_ExtItems(state, into.pl, row, n);
 }
 
-void Load_StatPL_Details(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode) {
+void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode) {
   CompanyState& company = state.company;
-  EngineState& e = state.engine;
-  const StatPLRowTables into{e.StatPLArr.write(key), e.CostRec_Arr.write(key), e.ChangeEqtyArr.write(key)};
+  const StatPLRowTables into{tables.pl, tables.costs, tables.equity};
   try {
     // One connection for the rows and the label sets.
     SharedConnection connection(company.CurrDB);
@@ -257,11 +256,10 @@ void Load_StatPL_Details(AppState& state, const FigureKey& key, int32_t CCode, i
   company.ErrorFlag = kFalse;
 }
 
-void Load_StatBSheet_Table(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode, int16_t NumCol) {
+void Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
+                           int16_t NumCol) {
   const CompanyState& c = state.company;
-  EngineState& e = state.engine;
-  QuarvelGenFunc().Load_StatBS_Details(c.CurrDB, CCode, SCode, e.BSArr.write(key), e.ChangeEqtyArr.write(key),
-                                       c.CurrCountry, NumCol);
+  QuarvelGenFunc().Load_StatBS_Details(c.CurrDB, CCode, SCode, tables.bs, tables.equity, c.CurrCountry, NumCol);
 }
 
 void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {

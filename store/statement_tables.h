@@ -46,11 +46,11 @@
 #include "app_state.h"
 #include "cell.h"
 #include "company_rows.h"
+#include "statement_writes.h"
 
 namespace qv {
 
-// The tables a P&L row is loaded into, written with the company document's
-// key: StatPLArr, CostRec_Arr and (US) ChangeEqtyArr.
+// The tables a P&L row is loaded into, lent by the company document: StatPLArr, CostRec_Arr and (US) ChangeEqtyArr.
 struct StatPLRowTables {
   Table& pl;
   PeriodArray<CostRec>& costs;
@@ -65,7 +65,7 @@ struct StatPLRowTables {
 // "Quarvex") and still loads the labels. Ends with ErrorFlag false; any
 // failure ends it at once, reported as message code 9 (ErrorFlag set), the
 // labels not loaded.
-void Load_StatPL_Details(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode);
+void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode);
 
 // Copies the row the set stands on into column n (1 to 44) of the P&L and
 // entry n of the side tables; does not move the set. Failures reach the
@@ -98,7 +98,8 @@ void Load_StatPL_ExtItems(AppState& state, Table& pl, const StoredRows& row, int
 // BSArr from StatBSheet and, for the code "US" exactly, ChangeEqtyArr (and
 // its balance-sheet rows) from ChangeSHEqty; "Error. Statutory B/Sheet
 // Record not found." without balance-sheet rows.
-void Load_StatBSheet_Table(AppState& state, const FigureKey& key, int32_t CCode, int32_t SCode, int16_t NumCol);
+void Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
+                           int16_t NumCol);
 // AdjArr from Adjustments in the layout of CurrCountry.
 void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
 // WACC_Arr from CostOfEqty.

@@ -114,7 +114,7 @@ class StatPLLoading : public testing::OpenCompanyTest {
     for (int r = 1; r <= engine().StatPLArr.rows(); ++r) writable(engine().StatPLArr)(r, col) = kMarker;
   }
 
-  void load() { Load_StatPL_Details(state(), test_figure_key(), kLoadingCom, 0); }
+  void load() { Load_StatPL_Details(state(), test_writes(state()), kLoadingCom, 0); }
 
   // Copies the company's first stored row into column n on its own.
   void load_record(int16_t n) {
@@ -236,8 +236,8 @@ TEST_F(StatPLLoading, OnlyTheFirstFortyFourRowsAreRead) {
 TEST_F(StatPLLoading, ColumnsBeyondTheRowsKeepTheirContents) {
   for (int16_t period = 1; period <= 5; ++period) insert_row(1, period, {{"Tot_Costs", Cell(int32_t{100 + period})}});
   for (int16_t period = 1; period <= 3; ++period) insert_row(2, period, {{"Tot_Costs", Cell(int32_t{200 + period})}});
-  Load_StatPL_Details(state(), test_figure_key(), 1, 0);
-  Load_StatPL_Details(state(), test_figure_key(), 2, 0);
+  Load_StatPL_Details(state(), test_writes(state()), 1, 0);
+  Load_StatPL_Details(state(), test_writes(state()), 2, 0);
   EXPECT_EQ(engine().StatPLArr(120, 3), Cell(int32_t{203}));
   EXPECT_EQ(engine().StatPLArr(120, 4), Cell(int32_t{104}));
   EXPECT_EQ(engine().StatPLArr(120, 5), Cell(int32_t{105}));

@@ -41,7 +41,7 @@ class RangeStart : public testing::WorkingDbTest {
   RangeStart() {
     company().CurrCountry = "AUS";
     company().NumYrs = 3;
-    Dimension_Arrays(state(), test_figure_key());
+    Dimension_Arrays(state(), test_writes(state()));
     for (int p = 1; p <= 3; ++p) writable(engine().StatPLArr)(1, p) = Cell("Dec - " + std::to_string(1998 + p));
     insert("Companies", {{"CName", Cell("Parent")}, {"Country", Cell("AUS")}, {"Periods", Cell(int16_t{3})}});
     insert("Subsidiaries", {{"CCode", Cell(int32_t{1})}, {"SName", Cell("Child")}, {"Country", Cell("AUS")}});

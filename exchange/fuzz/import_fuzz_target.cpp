@@ -60,7 +60,7 @@ AppState& open_company() {
     auto* s = new AppState;
     RecordingMainWindowView view;
     s->company.CurrCountry = "AUS";
-    Initialisation(*s, test_figure_key(), view);
+    Initialisation(*s, test_writes(*s), view);
     s->company.NumYrs = 2;
     s->company.CurrComName = "Open";
     for (int p = 1; p <= 2; ++p) writable(s->engine.StatPLArr)(aus::pl::Sales, p) = Cell(int32_t{1000 * p});

@@ -53,10 +53,10 @@ int32_t percent_of(int32_t amount, int32_t percent) {
 
 // The company's starting state: tables reset and laid out for the country,
 // the switches of a new company with every group on, the headings.
-void start_company(AppState& state, const FigureKey& key, const DemoCompany& company, MainWindowView& view) {
+void start_company(AppState& state, const StatementWrites& tables, const DemoCompany& company, MainWindowView& view) {
   CompanyState& c = state.company;
   c.CurrCountry = company.country;
-  Initialisation(state, key, view);
+  Initialisation(state, tables, view);
   Set_New_Company_Defaults(state);
   Turn_All_Adjustment_Groups_On(state);
 
@@ -64,7 +64,7 @@ void start_company(AppState& state, const FigureKey& key, const DemoCompany& com
   c.NumYrs = kDemoPeriods;
   c.CurrYearEndMonth = company.year_end_month;
   c.FirstDispPeriod = 1;
-  Table& pl = state.engine.StatPLArr.write(key);
+  Table& pl = tables.pl;
   pl(pl::Heading, 1) = Cell(std::to_string(company.first_year));
   for (int p = 1; p <= kDemoPeriods; ++p) pl(pl::Months, p) = Cell(std::string("12"));
   Set_Period_Headings(state, view);
@@ -96,15 +96,6 @@ void fill_cost_of_capital(AppState& state) {
   }
   e.LastWACC = round_by_picture(wacc, kPicRate);
 }
-
-// The statement tables a demo company's figures are written into, with the
-// company document's key.
-struct StatementWrites {
-  Table& pl;
-  Table& bs;
-  Table& equity;
-  PeriodArray<CostRec>& costs;
-};
 
 // Australian layout: the P&L screen with its sales and expenses schedules,
 // the balance-sheet sections, each total as the screen computes it.
@@ -330,16 +321,13 @@ const DemoCompany& Demo_Company_US() {
   return company;
 }
 
-void Fill_Demo_Company(AppState& state, const FigureKey& key, const DemoCompany& company) {
+void Fill_Demo_Company(AppState& state, const StatementWrites& tables, const DemoCompany& company) {
   RecordingMainWindowView view;  // no window: the controls are only recorded
-  EngineState& e = state.engine;
-  start_company(state, key, company, view);
-  const StatementWrites into{e.StatPLArr.write(key), e.BSArr.write(key), e.ChangeEqtyArr.write(key),
-                             e.CostRec_Arr.write(key)};
+  start_company(state, tables, company, view);
   if (company.country == "AUS")
-    fill_aus(into);
+    fill_aus(tables);
   else
-    fill_us(into);
+    fill_us(tables);
   fill_cost_of_capital(state);
   // As the entry screens' commit does: the value-based accounts, the
   // analysis and the valuation follow the figures.

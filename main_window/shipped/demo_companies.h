@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_state.h"
+#include "statement_writes.h"
 
 namespace qv::shipped {
 
@@ -26,8 +27,8 @@ inline constexpr int16_t kDemoPeriods = 6;
 // table reset and laid out for the country, the switches of a new company
 // with every group on, the headings, the figures and their totals, agreeing
 // expenses, and the recalculation run over them. The statement tables are
-// written with the company document's key.
-void Fill_Demo_Company(AppState& state, const FigureKey& key, const DemoCompany& company);
+// those the company document lent.
+void Fill_Demo_Company(AppState& state, const StatementWrites& tables, const DemoCompany& company);
 
 // Records the filled company in the working database CurrDB and saves it as
 // the program saves a company. Raises error 5 when that fails.

@@ -143,7 +143,8 @@ void Write_Demo_Database(const std::string& path) {
   for (const DemoCompany* company : {&Demo_Company_AUS(), &Demo_Company_US()}) {
     auto state = std::make_unique<AppState>();
     state->company.CurrDB = path;
-    company_document(*state).replace([&](const FigureKey& key) { Fill_Demo_Company(*state, key, *company); });
+    company_document(*state).replace(
+        [&](const StatementWrites& tables) { Fill_Demo_Company(*state, tables, *company); });
     Save_Demo_Company(*state);
   }
 }

@@ -51,14 +51,14 @@ Loaded load_company(const std::string& path, const DemoCompany& company) {
   Loaded l;
   l.state->company.CurrDB = path;
   l.state->company.CurrCountry = company.country;
-  Dimension_Arrays(*l.state, test_figure_key());
+  Dimension_Arrays(*l.state, test_writes(*l.state));
   QuarvelGenFunc lib;
   EXPECT_TRUE(is_true(lib.IsCompanyExist(path, company.name, company.country)));
   l.ccode = lib.GetComCode(path, company.name, company.country);
   EngineState& e = l.state->engine;
   lib.Load_StatBS_Details(path, l.ccode, 0, writable(e.BSArr), writable(e.ChangeEqtyArr), company.country,
                           kDemoPeriods);
-  Load_StatPL_Details(*l.state, test_figure_key(), l.ccode, 0);
+  Load_StatPL_Details(*l.state, test_writes(*l.state), l.ccode, 0);
   EXPECT_FALSE(is_true(l.state->company.ErrorFlag));
   for (int p = 1; p <= kDemoPeriods; ++p) EXPECT_EQ(e.CostRec_Arr[p].Difference, 0) << p;
   EXPECT_FALSE(is_true(ExpensesNotReconciled(*l.state)));
@@ -170,7 +170,7 @@ TEST(DemoCompanies, FirstValuationHasACostOfCapitalAndASharePrice) {
   for (const DemoCompany* company : {&Demo_Company_AUS(), &Demo_Company_US()}) {
     SCOPED_TRACE(company->country);
     AppState state;
-    Fill_Demo_Company(state, test_figure_key(), *company);
+    Fill_Demo_Company(state, test_writes(state), *company);
     const Table& v = state.engine.ValuationArr;
     for (int p = 2; p <= kDemoPeriods; ++p) EXPECT_FLOAT_EQ(cell_to_single(v(14, p)), 10.26f) << p;
     EXPECT_FLOAT_EQ(state.engine.ProjectionSettings.NominatedWacc, 10.26f);
