@@ -13,7 +13,6 @@
 #include "passing_total.h"
 #include "pl_totals.h"
 #include "retained_profits.h"
-#include "schedule_totals.h"
 #include "us_balance_sections.h"
 #include "us_equity_sections.h"
 #include "us_expense_totals.h"

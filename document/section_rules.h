@@ -116,7 +116,7 @@ std::vector<ItemAmount> AUS_Other_Non_Current_Assets_Totals(const AmountOfItem& 
 
 // The US defined-benefit and post-retirement block: its two totals, the net
 // prepayment before plan assets and the two results (Calc_Pension,
-// schedule_totals.h). No section counts the results: the pension schedule
+// balance_sheet_rules.h). No section counts the results: the pension schedule
 // posts them into the sections the analyst chose.
 std::vector<ItemAmount> US_Pension_Totals(const AmountOfItem& amount);
 

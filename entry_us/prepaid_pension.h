@@ -30,12 +30,12 @@
 #include <cstdint>
 
 #include "app_state.h"
-#include "schedule_totals.h"
+#include "balance_sheet_rules.h"
 #include "us_rows.h"
 
 namespace qv {
 
-// PensionInputs, PensionResults and Calc_Pension: schedule_totals.h.
+// PensionInputs, PensionResults and Calc_Pension: balance_sheet_rules.h.
 
 // Where one of the two amounts is posted: a section row and its total, and
 // the other section's row and total.
