@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "cost_record.h"
-#include "pl_column_rules.h"
+#include "profit_loss_rules.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
 #include "statement_table_test_support.h"
