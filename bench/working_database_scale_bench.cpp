@@ -338,9 +338,7 @@ void BM_ConsolidationTree(benchmark::State& bench) {
 void BM_DeleteDialogTree(benchmark::State& bench) {
   time_tree_fill<qv::DeleteDialog>(
       bench,
-      [](qv::AppState& s, qv::MainWindowView&) {
-        return std::make_unique<qv::DeleteDialog>(s, qv::test_replace(s));
-      },
+      [](qv::AppState& s, qv::MainWindowView&) { return std::make_unique<qv::DeleteDialog>(s, qv::test_replace(s)); },
       &qv::DeleteDialog::UpdateComList, &qv::DeleteDialog::tree);
 }
 

@@ -470,7 +470,7 @@ void CompanyDocument::align_retained_profit() {
       if (!bs_items.contains(line)) bs_items.append(line);
       if (!bs_periods.contains(p)) bs_periods.append(p);
     }
-    }
+  }
     if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
     change.commit();
 }
