@@ -72,7 +72,7 @@ void YearColumnBinding::put_back_handed(int col) {
     const QModelIndex cell = model_.index(model_rows_[static_cast<size_t>(h.row)], h.col);
     if (whole_32(cell.data(Qt::EditRole).toDouble()) == h.amount) continue;
     // Written back as text not yet read: the next commit hands it on again.
-    grid_.set_text(h.row, h.col, h.text);
+    grid_.put_back_entry(h.row, h.col, h.text);
   }
 }
 

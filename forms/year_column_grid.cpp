@@ -510,6 +510,11 @@ std::optional<int32_t> YearColumnGrid::read_entry(int row, int col) {
   return amount;
 }
 
+void YearColumnGrid::put_back_entry(int row, int col, const QString& text) {
+  set_text(row, col, text);
+  cell(row, col)->setProperty(kUnreadProperty, true);
+}
+
 void YearColumnGrid::entry_read(int row, int col, QLineEdit& box, int32_t amount) {
   if (!box.property(kUnreadProperty).toBool()) return;
   box.setProperty(kUnreadProperty, false);

@@ -290,6 +290,10 @@ class YearColumnGrid : public QWidget {
   // and not yet left, at Enter or Close); none when the cell holds no unread
   // entry or its text is refused (it stays unread).
   std::optional<int32_t> read_entry(int row, int col);
+  // Writes an entry back as not yet read, even when the cell shows that
+  // text already (a figure a refused store put back: the next read hands
+  // it on again).
+  void put_back_entry(int row, int col, const QString& text);
 
   // The first editable entry cell (position order) whose text is refused.
   std::optional<std::pair<int, int>> first_refused_cell() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,20 @@ TEST_F(GridTest, EntryCellsCheckFormatAndRecompute) {
     EXPECT_EQ(state_->company.DataChanged, c.data_changed);
     EXPECT_EQ(p.recomputes, c.recomputes);
   }
+}
+
+// A figure shown from the model is no entry; written back after a refused
+// store it is one again, even when the cell already shows that text, and it
+// is read once.
+TEST_F(GridTest, AnEntryPutBackIsReadAgainEvenWhenItsTextIsShown) {
+  Probe p(*state_, 3, 1);
+  p.grid->show_text(2, 0, "1,234");
+  EXPECT_FALSE(p.grid->has_unread_entry(2, 0));
+  EXPECT_EQ(p.grid->read_entry(2, 0), std::nullopt);
+  p.grid->put_back_entry(2, 0, "1,234");
+  EXPECT_TRUE(p.grid->has_unread_entry(2, 0));
+  EXPECT_EQ(p.grid->read_entry(2, 0), 1234);
+  EXPECT_EQ(p.grid->read_entry(2, 0), std::nullopt);
 }
 
 // A refused entry left for another cell (a click, Tab) keeps its mark and
