@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine_file_faults.h"
 #include "lower_case.h"
@@ -25,18 +27,35 @@ FieldType type_of_lowered(std::string_view d) {
   return FieldType::Any;
 }
 
-}  // namespace
-
-FieldType field_type(const char* decl) {
-  if (!decl) return FieldType::Any;
-  // A set of rows asks this of every column it reads: a declared type as
-  // short as the program's own is lower-cased in place, not copied.
+// The type of a declared type, worked out afresh.
+FieldType type_of_declared(const char* decl) {
+  // A declared type as short as the program's own is lower-cased in place,
+  // not copied.
   char lowered[64];
   for (size_t size = 0; size < sizeof lowered; ++size) {
     if (decl[size] == '\0') return type_of_lowered(std::string_view(lowered, size));
     lowered[size] = static_cast<char>(lower_ascii(static_cast<unsigned char>(decl[size])));
   }
   return type_of_lowered(lower(decl));
+}
+
+}  // namespace
+
+FieldType field_type(const char* decl) {
+  if (!decl) return FieldType::Any;
+  // A set of rows asks this of every column it reads, and a file declares
+  // few types: the ones met before are kept, by their text, on this thread.
+  struct Known {
+    std::string decl;
+    FieldType type;
+  };
+  constexpr size_t kMostKept = 32;
+  thread_local std::vector<Known> known;
+  for (const Known& k : known)
+    if (std::strcmp(k.decl.c_str(), decl) == 0) return k.type;
+  const FieldType type = type_of_declared(decl);
+  if (known.size() < kMostKept) known.push_back({decl, type});
+  return type;
 }
 
 Cell read_column(sqlite3_stmt* st, int i, FieldType type) {

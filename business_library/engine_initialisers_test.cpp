@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "row_block.h"
 #include "test_errors.h"
 
 namespace {
@@ -158,6 +160,33 @@ TEST_F(EngineInitialisers, EmptyRangeAndColumnsOutsideTheTable) {
   // A US code on an Australian-sized trail fails at its first row beyond the table.
   Table small = marked_table(376);
   EXPECT_EQ(error_of([&] { gen.Initialise_AuditArr(small, 1, 1, "US"); }), qv::kSubscript);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows a block visits, whatever order its list of rows left alone is
+// written in: ascending, out of order, or with an unused entry between.
+TEST(RowBlockRows, EveryRowOfTheRunButThoseLeftAlone) {
+  struct Case {
+    const char* name;
+    qv::RowBlock block;
+  };
+  const Table table(12, 1);
+  const std::vector<int> want = {2, 4, 6, 7, 9, 10};
+  for (const Case& c :
+       {Case{"ascending", qv::RowBlock{2, 10, {3, 5, 8}}}, Case{"out of order", qv::RowBlock{2, 10, {8, 3, 5}}},
+        Case{"unused entry between", qv::RowBlock{2, 10, {3, 0, 5, 8}}},
+        Case{"rows outside the run", qv::RowBlock{2, 10, {1, 3, 5, 8, 11}}}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> got;
+    qv::for_each_row(c.block, table, [&](int row) { got.push_back(row); });
+    EXPECT_EQ(got, want);
+  }
+  std::vector<int> to_last;
+  qv::for_each_row(qv::RowBlock{10, qv::RowBlock::kToLastRow, {11}}, table, [&](int row) { to_last.push_back(row); });
+  EXPECT_EQ(to_last, (std::vector<int>{10, 12}));
 }
 
 }  // namespace

@@ -144,7 +144,9 @@ ColumnFill PeriodReader::fill_columns(int16_t num_col, const std::function<void(
 Cell PeriodReader::value(int column) const { return query_->column(column); }
 
 Cell PeriodReader::amount(int column) const {
-  return query_->column_is_null(column) ? Cell(int32_t{0}) : query_->column(column);
+  Cell c = query_->column(column);  // read once: a null field reads as the null value
+  if (c.is_null()) return Cell(int32_t{0});
+  return c;
 }
 
 double PeriodReader::number(int column) const {

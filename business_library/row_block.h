@@ -61,13 +61,22 @@ template <typename Fn>
 void for_each_row(const RowBlock& block, const Table& table, Fn fn) {
   const int last = block.last == RowBlock::kToLastRow ? table.rows() : block.last;
   // The rows left alone in ascending order, walked beside the run: one pass
-  // instead of a search of the whole list for every row.
-  std::array<int16_t, std::tuple_size_v<decltype(block.except)>> skip = block.except;
-  std::sort(skip.begin(), skip.end());
-  auto next = skip.begin();
+  // instead of a search of the whole list for every row. The lists are
+  // written in ascending order with their unused entries last, so they are
+  // walked as they stand; one that is not is sorted first.
+  const int16_t* next = block.except.data();
+  const int16_t* end = next + block.except.size();
+  const int16_t* used = std::find(next, end, int16_t{0});
+  std::array<int16_t, std::tuple_size_v<decltype(block.except)>> sorted;
+  if (!std::is_sorted(next, used) || std::find_if(used, end, [](int16_t r) { return r != 0; }) != end) {
+    sorted = block.except;
+    std::sort(sorted.begin(), sorted.end());
+    next = sorted.data();
+    used = next + sorted.size();
+  }
   for (int row = block.first; row <= last; ++row) {
-    while (next != skip.end() && *next < row) ++next;
-    if (next != skip.end() && *next == row) continue;
+    while (next != used && *next < row) ++next;
+    if (next != used && *next == row) continue;
     fn(row);
   }
 }

@@ -127,12 +127,10 @@ void Load_PL_Details(AppState& state, const StatementWrites& tables, MainWindowV
       const int16_t n = to_int16_checked(count);
       NumRecs = n;
       FirstCol = sub16(kLastSlot + 1, n);
-      rs.move_first();
       const StatPLRowTables into{tables.pl, tables.costs, tables.equity};
-      for (int16_t col = FirstCol; !rs.eof() && col <= kLastSlot; ++col) {
-        Load_StatPL_Record(state, into, rs, col);
-        rs.move_next();
-      }
+      For_Each_StatPL_Row(db, state.company.CurrCountry, CCode, SCode, [&](const StatPLRow& row, int16_t k) {
+        Load_StatPL_Record(state, into, row, add16(FirstCol, sub16(k, 1)));
+      });
     }
   }
   Advance_Progress_Bar(state.company, view, 5, kTrue);

@@ -177,15 +177,17 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
 
 namespace {
 
-// The reset, the value-based result tables from column `first_result`.
-void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib, int16_t first_result) {
+// The reset, the value-based result tables from column `first_result` and
+// the adjustment trail from column `first_trail`.
+void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib, int16_t first_result,
+                       int16_t first_trail) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
   if (is_us_any_case(country)) Put_Statement_Cells(tables, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
   Put_Statement_Cells(tables, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
   Put_Statement_Cells(tables, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
   lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
-  lib.Initialise_AuditArr(e.AuditArr, first_result, kPeriodCols, country);
+  if (first_trail <= kPeriodCols) lib.Initialise_AuditArr(e.AuditArr, first_trail, kPeriodCols, country);
   lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, first_result, kPeriodCols, country);
   lib.Initialise_VBABS_Arr(e.VBABS_Arr, first_result, kPeriodCols, country);
   lib.Initialise_WACC_Arr(e.WACC_Arr, 1, kPeriodCols);
@@ -202,12 +204,14 @@ void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelG
 }  // namespace
 
 void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib) {
-  initialise_arrays(state, tables, lib, 1);
+  initialise_arrays(state, tables, lib, 1, 1);
 }
 
 void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
                                    int16_t periods) {
-  initialise_arrays(state, tables, lib, static_cast<int16_t>(std::max<int>(periods, 0) + 1));
+  // The trail after the periods is Reset_Columns_After's, which the open
+  // runs first: it leaves those columns as this reset would.
+  initialise_arrays(state, tables, lib, static_cast<int16_t>(std::max<int>(periods, 0) + 1), kPeriodCols + 1);
 }
 
 VbBool ExpensesNotReconciled(const AppState& state) {

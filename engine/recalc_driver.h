@@ -43,10 +43,12 @@ void Calc_Opening_Period_Adjustments(AppState& state);
 void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib);
 
 // The same reset before a company of `periods` periods is loaded and worked
-// out: the adjustment trail and the value-based P&L and balance sheet only
-// after its last period, since the recalculation of periods 1 to `periods`
-// (Calculate_Adjustments, Calculate_VBA_PL, Calculate_VBA_BS) writes every
-// cell of theirs the reset would; the rest as Initialise_All_Arrays.
+// out: the value-based P&L and balance sheet only after its last period,
+// since the recalculation of periods 1 to `periods` (Calculate_Adjustments,
+// Calculate_VBA_PL, Calculate_VBA_BS) writes every cell of theirs the reset
+// would; the adjustment trail not at all, since that recalculation writes
+// its periods and Reset_Columns_After (run before this) the columns after
+// them; the rest as Initialise_All_Arrays.
 void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
                                    int16_t periods);
 

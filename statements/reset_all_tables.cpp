@@ -112,15 +112,14 @@ void Reset_Columns_After(AppState& state, IQuarvelGenFunc& lib, int16_t periods)
   if (first == 1) reset_column(state, lib, static_cast<int16_t>(first++));  // the base year, laid out apart
   if (first > kPeriodCols) return;
   // Every later column starts alike: the first is made afresh, the others
-  // like it, a cell rewritten only where it differs (after a company of no
-  // more periods, none does).
+  // copied from it (a plain copy costs less than asking first whether a
+  // cell differs).
   reset_column(state, lib, static_cast<int16_t>(first));
   const std::pair<Table*, int> tables[] = {{&e.AuditArr, e.NumAuditRows}, {&e.ValueReportArr, e.NumValRepRows}};
   for (const auto& [table, items] : tables) {
     Table& t = *table;
     for (int p = first + 1; p <= kPeriodCols; ++p)
-      for (int item = 1; item <= items; ++item)
-        if (!(t(item, p) == t(item, first))) t(item, p) = t(item, first);
+      for (int item = 1; item <= items; ++item) t(item, p) = t(item, first);
   }
 }
 

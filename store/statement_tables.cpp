@@ -1,6 +1,7 @@
 #include "statement_tables.h"
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@
 #include "profit_loss_maps.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
+#include "qv_error.h"
 #include "shared_connections.h"
 #include "statement_item.h"
+#include "store_session.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -31,11 +34,7 @@ using profit_loss::Section;
 
 constexpr int16_t kReadPLCode = 9;  // "read Statutory Profit & Loss"
 
-struct LoadField {
-  int16_t row;
-  std::string field;
-};
-using LoadMap = std::vector<LoadField>;
+using LoadMap = std::vector<RowField>;
 
 // The fields each step of a row's load copies, as the row maps of the P&L
 // store give them: every item row is read once, from the field the store
@@ -57,7 +56,7 @@ class LoadMaps {
     for (Section s : profit_loss::sections(layout)) {
       if (s == Section::Record) continue;
       for (const RowField& f : profit_loss::section_map(s, layout))
-        if (is_read(f) && head_rows.count(f.row) == 0) sections_[static_cast<size_t>(s)].push_back({f.row, f.field});
+        if (is_read(f) && head_rows.count(f.row) == 0) sections_[static_cast<size_t>(s)].push_back(f);
     }
   }
 
@@ -68,7 +67,7 @@ class LoadMaps {
   static constexpr RowField kTotalSalesAus{aus::pl::Tot_Sales, "Tot_Sales"};
 
   static void add(LoadMap& map, const RowField& f, std::set<int>& rows) {
-    map.push_back({f.row, f.field});
+    map.push_back(f);
     rows.insert(f.row);
   }
 
@@ -76,20 +75,75 @@ class LoadMaps {
   std::array<LoadMap, static_cast<size_t>(Section::OthCost) + 1> sections_;
 };
 
-const LoadMaps& maps_for(const AppState& state) {
+const LoadMaps& maps_for(const std::string& country) {
   static const LoadMaps aus(Layout::Aus), us(Layout::Us);
-  return is_aus_any_case(state.company.CurrCountry) ? aus : us;
+  return is_aus_any_case(country) ? aus : us;
 }
+
+// The single fields a row's load reads besides its maps, in the order of
+// StatPLRow::Columns::single.
+enum Single : size_t {
+  kYearNum,
+  kMonth,
+  kNetProf,
+  kRetProfBYr,
+  kOpProfAT,
+  kTotCosts,
+  kAutCosts,
+  kDifCostsField,
+  kNetIncCommonSH,
+  kRDWO,
+  kOthProjWO,
+  kWOFurExp,
+  kSingles
+};
+constexpr std::array<RowField, kSingles> kSingleFields{{{0, "YearNum"},
+                                                        {0, "Month"},
+                                                        {0, "Net_Prof"},
+                                                        {0, "Ret_Prof_BYr"},
+                                                        {0, profit_loss::kOpProfitAT},
+                                                        {0, "Tot_Costs"},
+                                                        {0, "Aut_Costs"},
+                                                        {0, profit_loss::kDifCosts},
+                                                        {0, "NetIncCommonSH"},
+                                                        {0, "RD_WO"},
+                                                        {0, "Oth_Proj_WO"},
+                                                        {0, "WOFurExp"}}};
+
+}  // namespace
+
+// The positions of the fields a row's load reads, found once for all the
+// rows (-1: a field the file's table lacks).
+struct StatPLRow::Columns {
+  Columns(const period_records::PeriodReader& reader, const std::string& country) {
+    using period_records::MissingField;
+    const LoadMaps& maps = maps_for(country);
+    head_map = &maps.head();
+    head = reader.columns(*head_map, MissingField::ReadEmpty);
+    for (size_t s = 0; s < sections.size(); ++s) {
+      section_maps[s] = &maps.section(static_cast<Section>(s));
+      sections[s] = reader.columns(*section_maps[s], MissingField::ReadEmpty);
+    }
+    single = reader.columns(kSingleFields, MissingField::ReadEmpty);
+  }
+  static constexpr size_t kSections = static_cast<size_t>(Section::OthCost) + 1;
+  const std::vector<RowField>* head_map = nullptr;  // the record step's fields
+  std::vector<int> head;
+  std::array<const std::vector<RowField>*, kSections> section_maps{};  // each section reader's fields
+  std::array<std::vector<int>, kSections> sections;
+  std::vector<int> single;  // by Single
+};
+
+namespace {
 
 // A stored amount; a field holding no value reads 0, as does a field of the
 // record that a file made before the field was added lacks.
-Cell amount(const StoredRows& row, const std::string& field) {
-  if (!row.has_field(field)) return Cell(int32_t{0});
-  const Cell c = row.field(field);
-  return c.is_null() ? Cell(int32_t{0}) : c;
+Cell amount(const StatPLRow& row, Single field) {
+  const int column = row.columns().single[field];
+  return column < 0 ? Cell(int32_t{0}) : row.reader().amount(column);
 }
 
-int32_t whole_amount(const StoredRows& row, const std::string& field) { return cell_to_int32(amount(row, field)); }
+int32_t whole_amount(const StatPLRow& row, Single field) { return cell_to_int32(amount(row, field)); }
 
 Cell sum_of(const Cell& a, const Cell& b) {
   const int64_t s = int64_t{cell_to_int32(a)} + cell_to_int32(b);
@@ -97,23 +151,22 @@ Cell sum_of(const Cell& a, const Cell& b) {
   return Cell(static_cast<double>(s));
 }
 
-void copy_fields(Table& pl, const StoredRows& row, int16_t n, const LoadMap& map) {
-  for (const LoadField& f : map) pl(f.row, n) = amount(row, f.field);
-}
-
-void load_section(const AppState& state, Table& pl, const StoredRows& row, int16_t n, Section s) {
-  copy_fields(pl, row, n, maps_for(state).section(s));
+void load_section(Table& pl, const StatPLRow& row, int16_t n, Section s) {
+  const auto k = static_cast<size_t>(s);
+  row.reader().load_amounts(*row.columns().section_maps[k], row.columns().sections[k], pl, n);
 }
 
 // The record step: heading, months, the record's own amounts and the values
 // that come with them.
-void load_record_fields(AppState& state, const StatPLRowTables& into, const StoredRows& row, int16_t n) {
+void load_record_fields(AppState& state, const StatPLRowTables& into, const StatPLRow& row, int16_t n) {
   EngineState& e = state.engine;
   Table& pl = into.pl;
-  const Cell heading = row.field("YearNum");
-  if (!heading.is_null()) pl(pl::Heading, n) = heading;
-  pl(pl::Months, n) = Cell(cell_to_int16(amount(row, "Month")));
-  copy_fields(pl, row, n, maps_for(state).head());
+  const int year = row.columns().single[kYearNum];
+  if (year < 0) raise_engine("Item not found in this collection: 'YearNum'.");
+  Cell heading = row.reader().value(year);
+  if (!heading.is_null()) pl(pl::Heading, n) = std::move(heading);
+  pl(pl::Months, n) = Cell(cell_to_int16(amount(row, kMonth)));
+  row.reader().load_amounts(*row.columns().head_map, row.columns().head, pl, n);
 
   if (is_aus_any_case(state.company.CurrCountry)) {
     const int32_t costs = cell_to_int32(pl(aus::pl::Tot_Costs, n));
@@ -121,79 +174,86 @@ void load_record_fields(AppState& state, const StatPLRowTables& into, const Stor
     constexpr int16_t row67 = profit_loss::kOpProfitATRow;
     if (e.Switches.Disp_Before == 0) {
       e.StatPL_Labels(row67) = "Op.Prof.AT&Before ExtItems";
-      pl(row67, n) = amount(row, profit_loss::kOpProfitAT);
+      pl(row67, n) = amount(row, kOpProfAT);
     } else {
       const std::string blank = " ";
       e.StatPL_Labels(row67) = blank;
       pl(row67, n) = Cell(blank);
     }
-    pl(aus::pl::NetAndOpening, n) = sum_of(amount(row, "Net_Prof"), amount(row, "Ret_Prof_BYr"));
+    pl(aus::pl::NetAndOpening, n) = sum_of(amount(row, kNetProf), amount(row, kRetProfBYr));
   } else {
-    into.costs[n] = {whole_amount(row, "Tot_Costs"), whole_amount(row, "Aut_Costs"),
-                     whole_amount(row, profit_loss::kDifCosts)};
-    into.equity(us::ce::NetIncome, n) = amount(row, "NetIncCommonSH");
+    into.costs[n] = {whole_amount(row, kTotCosts), whole_amount(row, kAutCosts), whole_amount(row, kDifCostsField)};
+    into.equity(us::ce::NetIncome, n) = amount(row, kNetIncCommonSH);
   }
 }
 
 // The amounts written off in the P&L that the capitalisation records take.
 struct WriteOff {
   int16_t cap_row;
-  const char* field;
+  Single field;
   CapExp_Record EngineState::*record;
 };
 const std::array<WriteOff, 3> kWriteOffs{{
-    {1, "RD_WO", &EngineState::CapExp_RESDEV},
-    {8, "Oth_Proj_WO", &EngineState::CapExp_CAPEXP},
-    {15, "WOFurExp", &EngineState::CapExp_FUREXP},
+    {1, kRDWO, &EngineState::CapExp_RESDEV},
+    {8, kOthProjWO, &EngineState::CapExp_CAPEXP},
+    {15, kWOFurExp, &EngineState::CapExp_FUREXP},
 }};
+
+bool for_each_row(Database& db, const std::string& country, int32_t CCode, int32_t SCode,
+                  const std::function<void(const StatPLRow& row, int16_t n)>& each) {
+  period_records::PeriodReader reader(db, "StatPL", {CCode, SCode});
+  const StatPLRow::Columns columns(reader, country);
+  const StatPLRow row(reader, columns);
+  return reader.fill_columns(kPeriodCols, [&](int16_t n) { each(row, n); }).any_row;
+}
 
 }  // namespace
 
-void Load_StatPL_Sales(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::Sales);
+void Load_StatPL_Sales(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::Sales);
 }
-void Load_StatPL_SellGenAdmin(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::SellGenAdmin);
+void Load_StatPL_SellGenAdmin(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::SellGenAdmin);
 }
-void Load_StatPL_VarExp(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::VarExp);
+void Load_StatPL_VarExp(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::VarExp);
 }
-void Load_StatPL_FixExp(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::FixExp);
+void Load_StatPL_FixExp(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::FixExp);
 }
-void Load_StatPL_PenRet(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::PenRet);
+void Load_StatPL_PenRet(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::PenRet);
 }
-void Load_StatPL_DefComp(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::DefComp);
+void Load_StatPL_DefComp(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::DefComp);
 }
-void Load_StatPL_UnrealRealLoss(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::UnrealRealLoss);
+void Load_StatPL_UnrealRealLoss(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::UnrealRealLoss);
 }
-void Load_StatPL_DiscontOper(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::DiscontOper);
+void Load_StatPL_DiscontOper(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::DiscontOper);
 }
-void Load_StatPL_NetAccumEff(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::NetAccumEff);
+void Load_StatPL_NetAccumEff(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::NetAccumEff);
 }
-void Load_StatPL_OthInc(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::OthInc);
+void Load_StatPL_OthInc(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::OthInc);
 }
-void Load_StatPL_COGS(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::COGS);
+void Load_StatPL_COGS(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::COGS);
 }
-void Load_StatPL_Interest(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::Interest);
+void Load_StatPL_Interest(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::Interest);
 }
-void Load_StatPL_NonOpCost(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::NonOpCost);
+void Load_StatPL_NonOpCost(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::NonOpCost);
 }
-void Load_StatPL_ExtItems(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::ExtItems);
+void Load_StatPL_ExtItems(AppState&, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::ExtItems);
 }
 
-void Load_StatPL_OthCost(AppState& state, Table& pl, const StoredRows& row, int16_t n) {
-  load_section(state, pl, row, n, Section::OthCost);
+void Load_StatPL_OthCost(AppState& state, Table& pl, const StatPLRow& row, int16_t n) {
+  load_section(pl, row, n, Section::OthCost);
   EngineState& e = state.engine;
   for (const WriteOff& w : kWriteOffs) {
     const Cell written_off = amount(row, w.field);
@@ -202,7 +262,7 @@ void Load_StatPL_OthCost(AppState& state, Table& pl, const StoredRows& row, int1
   }
 }
 
-void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const StoredRows& row, int16_t n) {
+void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const StatPLRow& row, int16_t n) {
   load_record_fields(state, into, row, n);
   if (!is_aus_any_case(state.company.CurrCountry)) {
     Load_StatPL_Sales(state, into.pl, row, n);
@@ -232,13 +292,8 @@ void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t
     bool found = false;
     {
       Database db = Database::open(company.CurrDB);
-      StoredRows rows(db.snapshot(period_records::period_query("StatPL"), {Cell(CCode), Cell(SCode)}));
-      found = rows.record_count() > 0;
-      if (found) rows.move_first();
-      for (int16_t n = 1; !rows.eof() && n <= kPeriodCols; ++n) {
-        Load_StatPL_Record(state, into, rows, n);
-        rows.move_next();
-      }
+      found = for_each_row(db, company.CurrCountry, CCode, SCode,
+                           [&](const StatPLRow& row, int16_t n) { Load_StatPL_Record(state, into, row, n); });
     }
     if (!found) message_box("Error. Statutory P&L Record not found.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
 
@@ -254,6 +309,11 @@ void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t
     return;
   }
   company.ErrorFlag = kFalse;
+}
+
+bool For_Each_StatPL_Row(StoreSession& session, const std::string& country, int32_t CCode, int32_t SCode,
+                         const std::function<void(const StatPLRow& row, int16_t n)>& each) {
+  return for_each_row(session.database(), country, CCode, SCode, each);
 }
 
 void Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,

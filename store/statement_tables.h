@@ -40,13 +40,16 @@
 // database layer's or the conversion's error.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app_state.h"
 #include "cell.h"
 #include "company_rows.h"
+#include "period_records.h"
 #include "statement_writes.h"
+#include "store_session.h"
 
 namespace qv {
 
@@ -67,31 +70,52 @@ struct StatPLRowTables {
 // labels not loaded.
 void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode);
 
-// Copies the row the set stands on into column n (1 to 44) of the P&L and
-// entry n of the side tables; does not move the set. Failures reach the
-// caller.
-void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const StoredRows& row, int16_t n);
+// A stored P&L row as the load reads it: the StatPL query of the codes,
+// standing on the row being loaded, and the positions of the fields the load
+// reads, found once for all the rows (a row is not copied: each cell is read
+// from the query into its place).
+class StatPLRow {
+ public:
+  struct Columns;  // the positions, the load's own
+  StatPLRow(const period_records::PeriodReader& reader, const Columns& columns) : reader_(reader), columns_(columns) {}
+  const period_records::PeriodReader& reader() const { return reader_; }
+  const Columns& columns() const { return columns_; }
+
+ private:
+  const period_records::PeriodReader& reader_;
+  const Columns& columns_;
+};
+
+// Runs each(row, n) over the StatPL rows of the codes in PeriodNum order, n
+// from 1 to at most 44, on the session's connection; the fields are those
+// of the layout of `country`. False when the codes have no row.
+bool For_Each_StatPL_Row(StoreSession& session, const std::string& country, int32_t CCode, int32_t SCode,
+                         const std::function<void(const StatPLRow& row, int16_t n)>& each);
+
+// Copies the row into column n (1 to 44) of the P&L and entry n of the side
+// tables. Failures reach the caller.
+void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const StatPLRow& row, int16_t n);
 
 // The section readers Load_StatPL_Record runs after its own fields: each
 // fills only its own rows of column n of the P&L pl in the layout of
 // CurrCountry (the US sections nothing in the Australian layout);
 // Load_StatPL_OthCost also the Cap_Arr cells and WO_CapExp elements of
 // period n.
-void Load_StatPL_Sales(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_SellGenAdmin(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_VarExp(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_FixExp(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_PenRet(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_DefComp(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_UnrealRealLoss(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_DiscontOper(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_NetAccumEff(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_OthInc(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_COGS(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_Interest(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_NonOpCost(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_OthCost(AppState& state, Table& pl, const StoredRows& row, int16_t n);
-void Load_StatPL_ExtItems(AppState& state, Table& pl, const StoredRows& row, int16_t n);
+void Load_StatPL_Sales(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_SellGenAdmin(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_VarExp(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_FixExp(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_PenRet(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_DefComp(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_UnrealRealLoss(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_DiscontOper(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_NetAccumEff(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_OthInc(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_COGS(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_Interest(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_NonOpCost(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_OthCost(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
+void Load_StatPL_ExtItems(AppState& state, Table& pl, const StatPLRow& row, int16_t n);
 
 // ---- The library's loads and saves, over the open company's tables.
 

@@ -12,6 +12,7 @@
 #include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
 #include "statement_table_test_support.h"
+#include "store_session.h"
 #include "working_db_schema.h"
 
 namespace qv {
@@ -118,11 +119,12 @@ class StatPLLoading : public testing::OpenCompanyTest {
 
   // Copies the company's first stored row into column n on its own.
   void load_record(int16_t n) {
-    Database db = Database::open(path());
-    StoredRows rows(db.snapshot("SELECT * FROM StatPL WHERE CCode = ? ORDER BY PeriodNum", {Cell(kLoadingCom)}));
-    rows.move_first();
+    StoreSession session(path(), StoreSession::Mode::Read);
     EngineState& e = state().engine;
-    Load_StatPL_Record(state(), {writable(e.StatPLArr), writable(e.CostRec_Arr), writable(e.ChangeEqtyArr)}, rows, n);
+    const StatPLRowTables into{writable(e.StatPLArr), writable(e.CostRec_Arr), writable(e.ChangeEqtyArr)};
+    For_Each_StatPL_Row(session, company().CurrCountry, kLoadingCom, 0, [&](const StatPLRow& row, int16_t k) {
+      if (k == 1) Load_StatPL_Record(state(), into, row, n);
+    });
   }
 };
 
