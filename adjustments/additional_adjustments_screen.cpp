@@ -7,9 +7,9 @@
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
 #include "entry_refused.h"
+#include "grid_screen_commit.h"
 #include "number_format.h"
 #include "prompter.h"
-#include "recalc_driver.h"
 #include "refusal.h"
 #include "screen_scroll_area.h"
 #include "statement_item.h"
@@ -205,21 +205,13 @@ bool AdditionalAdjustmentsScreen::Save_ManAdj_Details() {
 }
 
 bool AdditionalAdjustmentsScreen::CommittHandler() {
-  CompanyState& c = state_.company;
-  if (!aus_ && c.DataChanged != 1) return true;
-  if (refuse_if_bad_cell()) return false;
-  HourglassGuard hourglass;
-  Save_ManAdj_Details();
-  Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
-  c.DataChanged = 0;
-  c.FileChanged = 1;
-  return true;
+  if (!aus_ && state_.company.DataChanged != 1) return true;
+  return Commit_Grid_Screen(
+      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_ManAdj_Details(); });
 }
 
 bool AdditionalAdjustmentsScreen::Form_QueryUnload() {
-  if (state_.company.DataChanged == 1 && !CommittHandler()) return false;
-  state_.company.FormUnloaded = kTrue;
-  return true;
+  return Unload_Grid_Screen(state_, [this] { return CommittHandler(); });
 }
 
 void AdditionalAdjustmentsScreen::commit(AppState&) {

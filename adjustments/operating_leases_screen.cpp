@@ -14,11 +14,11 @@
 #include "entry_checks.h"
 #include "entry_refused.h"
 #include "form_helpers.h"
+#include "grid_screen_commit.h"
 #include "lease_present_value_view.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "qv_error.h"
-#include "recalc_driver.h"
 #include "refusal.h"
 #include "screen_scroll_area.h"
 #include "statement_item.h"
@@ -239,19 +239,12 @@ void OperatingLeasesScreen::Save_OpLease_Status() {
 }
 
 bool OperatingLeasesScreen::CommittHandler() {
-  if (refuse_if_bad_cell()) return false;
-  HourglassGuard hourglass;
-  Save_OpLease_Details();
-  Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
-  state_.company.DataChanged = 0;
-  state_.company.FileChanged = 1;
-  return true;
+  return Commit_Grid_Screen(
+      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_OpLease_Details(); });
 }
 
 bool OperatingLeasesScreen::Form_QueryUnload() {
-  if (state_.company.DataChanged == 1 && !CommittHandler()) return false;
-  state_.company.FormUnloaded = kTrue;
-  return true;
+  return Unload_Grid_Screen(state_, [this] { return CommittHandler(); });
 }
 
 void OperatingLeasesScreen::commit(AppState&) {

@@ -53,4 +53,12 @@ AdjMap lease_map(Layout layout) { return layout == Layout::Aus ? AdjMap(kLeasesA
 
 std::string_view picture(Value value) { return value == Value::Factor ? kPicFactor : kPicRate2; }
 
+Cell Loaded_Cell(const period_records::PeriodReader& reader, const AdjField& f, int column) {
+  switch (f.value) {
+    case Value::Amount: return reader.amount(column);
+    case Value::Charge: return Cell(period_records::picture_text(Cell(reader.number(column)), picture(f.value)));
+    default: return Cell(period_records::picture_text(reader.amount(column), picture(f.value)));
+  }
+}
+
 }  // namespace qv::adjustments

@@ -44,6 +44,12 @@ AdjMap lease_map(Layout layout);
 // The picture a rate, factor or charge passes through on loading and storing.
 std::string_view picture(Value value);
 
+// The cell a stored field loads as, the reader standing on its row and the
+// field at `column`: an amount as stored (an empty one as 0), the others as
+// the text of their picture (an empty one as "0.0"); the charge is read at
+// the double precision it is stored with.
+Cell Loaded_Cell(const period_records::PeriodReader& reader, const AdjField& f, int column);
+
 // Item rows AdjArr has in each layout.
 inline constexpr int kRowsAus = 47;
 inline constexpr int kRowsUs = 50;

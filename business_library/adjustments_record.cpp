@@ -29,21 +29,6 @@ std::vector<int> columns_of(const PeriodReader& reader, AdjMap map) {
   return cols;
 }
 
-// The cell a stored field loads as: an amount as stored (an empty one as 0),
-// the others as the text of their picture (an empty one as "0.0"). The
-// charge is read at the double precision it is stored with.
-Cell load_cell(const PeriodReader& reader, const AdjField& f, int column) {
-  switch (f.value) {
-    case Value::Amount:
-      return reader.amount(column);
-    case Value::Charge:
-      return Cell(period_records::picture_text(Cell(reader.number(column)), adjustments::picture(f.value)));
-    default:
-      return Cell(period_records::picture_text(reader.amount(column), adjustments::picture(f.value)));
-  }
-}
-
-// The value a cell is stored as.
 Cell store_value(const Cell& c, Value value) {
   switch (value) {
     case Value::Amount:
@@ -56,7 +41,7 @@ Cell store_value(const Cell& c, Value value) {
 }
 
 void load_fields(const PeriodReader& reader, AdjMap map, const std::vector<int>& cols, Table& AdjArr, int16_t col) {
-  for (size_t i = 0; i < map.size(); ++i) AdjArr(map[i].row, col) = load_cell(reader, map[i], cols[i]);
+  for (size_t i = 0; i < map.size(); ++i) AdjArr(map[i].row, col) = adjustments::Loaded_Cell(reader, map[i], cols[i]);
 }
 
 // The two row steps of a load: the additional adjustments, then the leases.

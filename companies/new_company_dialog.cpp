@@ -53,9 +53,7 @@ NewCompanyDialog::NewCompanyDialog(AppState& state, MainWindowView& view, QWidge
   setObjectName("frmNew");
   setWindowTitle("Quarvel - NEW");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  QFont font("Arial");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(Form_Font());
   if (disabled_) disabled_->setEnabled(false);
 
   auto* grid = new QGridLayout(this);

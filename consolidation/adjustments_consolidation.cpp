@@ -23,25 +23,11 @@ period_records::Layout layout_of(const AppState& state) {
   return adjustments::map_layout(state.company.CurrCountry);
 }
 
-// A field as the company load puts it: an amount as stored (none: 0); a rate
-// or factor as the text of its picture; the charge, read at the precision
-// stored, as the text of its picture.
-Cell loaded(const PeriodReader& rs, const AdjField& f) {
-  const int column = rs.column(f.field);
-  switch (f.value) {
-    case Value::Amount:
-      return rs.amount(column);
-    case Value::Charge:
-      return Cell(period_records::picture_text(Cell(rs.number(column)), adjustments::picture(f.value)));
-    default:
-      return Cell(period_records::picture_text(rs.amount(column), adjustments::picture(f.value)));
-  }
-}
-
+// A stored row into slot `slot`, each field as the company load puts it.
 void load_row(AppState& state, const PeriodReader& rs, int16_t slot) {
   Table& adj = state.engine.AdjArr;
   for (AdjMap map : {adjustments::additional_map(layout_of(state)), adjustments::lease_map(layout_of(state))})
-    for (const AdjField& f : map) adj(f.row, slot) = loaded(rs, f);
+    for (const AdjField& f : map) adj(f.row, slot) = adjustments::Loaded_Cell(rs, f, rs.column(f.field));
 }
 
 bool is(const AdjField& f, std::string_view name) { return name == f.field; }

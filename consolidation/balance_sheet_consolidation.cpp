@@ -25,16 +25,6 @@ RowMap map_of(const AppState& state, Section section) {
 // A stored field as the base load puts it: a field holding no value reads 0.
 Cell loaded(const Cell& field) { return field.is_null() ? Cell(int32_t{0}) : field; }
 
-void load_section(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i, Section section) {
-  Table& bs = tables.bs;
-  for (const RowField& f : map_of(state, section)) bs(f.row, i) = loaded(Rs.field(f.field));
-}
-
-void add_section(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i, Section section) {
-  Table& bs = tables.bs;
-  for (const RowField& f : map_of(state, section)) add_stored_amount(bs(f.row, i), Rs.field(f.field));
-}
-
 // The US equity rows held by the changes in equity: (BSArr row, ChangeEqtyArr
 // row), matched through the field each map gives them.
 struct MirrorRow {
@@ -60,16 +50,38 @@ void copy_equity_rows(AppState& state, const StatementWrites& tables, int16_t i)
 
 bool us_layout(const AppState& state) { return !is_aus_any_case(state.company.CurrCountry); }
 
-using SectionStep = void (*)(AppState&, const StatementWrites&, const StoredRows&, int16_t);
+// Whether a slot takes a company's rows as the base (each field as the base
+// load puts it) or adds them to what it holds.
+enum class Take { Load, Add };
 
-// Walks the rows from FirstCol while slots remain, running the steps on each.
-void for_each_bs_slot(AppState& state, const StatementWrites& tables, StoredRows& rs, int16_t FirstCol,
-                      std::initializer_list<SectionStep> steps, SectionStep post_retirement) {
-  const bool with_post_retirement = is_us_exact(state.company.CurrCountry);
+// The row Rs stands on into slot i: the sections from the current assets to
+// the equity (in the US layout, then, the equity rows the changes in equity
+// hold, as they stand) and, for the country "US" exactly, the
+// post-retirement items.
+void take_row(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i, Take take) {
+  Table& bs = tables.bs;
+  const auto take_fields = [&](RowMap map) {
+    for (const RowField& f : map) {
+      if (take == Take::Load) {
+        bs(f.row, i) = loaded(Rs.field(f.field));
+      } else {
+        add_stored_amount(bs(f.row, i), Rs.field(f.field));
+      }
+    }
+  };
+  for (Section section : {Section::CurrentAssets, Section::NonCurrentAssets, Section::CurrentLiabilities,
+                          Section::NonCurrentLiabilities, Section::ShareholdersEquity})
+    take_fields(map_of(state, section));
+  if (us_layout(state)) copy_equity_rows(state, tables, i);
+  if (is_us_exact(state.company.CurrCountry))
+    take_fields(balance_sheet::section_map(Section::PostRetirement, period_records::Layout::Us));
+}
+
+// Walks the rows from FirstCol while slots remain, taking each into its slot.
+void for_each_bs_slot(AppState& state, const StatementWrites& tables, StoredRows& rs, int16_t FirstCol, Take take) {
   rs.move_first();
   for (int16_t slot = FirstCol; !rs.eof() && slot <= kLastSlot; ++slot) {
-    for (SectionStep step : steps) step(state, tables, rs, slot);
-    if (with_post_retirement) post_retirement(state, tables, rs, slot);
+    take_row(state, tables, rs, slot, take);
     rs.move_next();
   }
 }
@@ -80,58 +92,11 @@ StoredRows StatBS_Rows(StoreSession& db, int32_t CCode, int32_t SCode) {
   return Read_Period_Rows(db, "StatBSheet", CCode, SCode);
 }
 
-void Load_StatBS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  load_section(state, tables, Rs, i, Section::CurrentAssets);
-}
-void Load_StatBS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  load_section(state, tables, Rs, i, Section::NonCurrentAssets);
-}
-void Load_StatBS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  load_section(state, tables, Rs, i, Section::CurrentLiabilities);
-}
-void Load_StatBS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  load_section(state, tables, Rs, i, Section::NonCurrentLiabilities);
-}
-void Load_StatBS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  load_section(state, tables, Rs, i, Section::ShareholdersEquity);
-  if (us_layout(state)) copy_equity_rows(state, tables, i);
-}
-void Load_StatBS_PostRetBen(AppState&, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  Table& bs = tables.bs;
-  for (const RowField& f : balance_sheet::section_map(Section::PostRetirement, period_records::Layout::Us))
-    bs(f.row, i) = loaded(Rs.field(f.field));
-}
-
-void Add_BS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  add_section(state, tables, Rs, i, Section::CurrentAssets);
-}
-void Add_BS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  add_section(state, tables, Rs, i, Section::NonCurrentAssets);
-}
-void Add_BS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  add_section(state, tables, Rs, i, Section::CurrentLiabilities);
-}
-void Add_BS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  add_section(state, tables, Rs, i, Section::NonCurrentLiabilities);
-}
-void Add_BS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  add_section(state, tables, Rs, i, Section::ShareholdersEquity);
-  if (us_layout(state)) copy_equity_rows(state, tables, i);
-}
-void Add_BS_PostRetBen(AppState&, const StatementWrites& tables, const StoredRows& Rs, int16_t i) {
-  Table& bs = tables.bs;
-  for (const RowField& f : balance_sheet::section_map(Section::PostRetirement, period_records::Layout::Us))
-    add_stored_amount(bs(f.row, i), Rs.field(f.field));
-}
-
 void Load_BS_Details(AppState& state, const StatementWrites& tables, MainWindowView& view, StoreSession& db,
                      int32_t CCode, int32_t SCode, int16_t FirstCol) {
   {
     StoredRows rs = StatBS_Rows(db, CCode, SCode);
-    if (rs.record_count() > 0)
-      for_each_bs_slot(state, tables, rs, FirstCol,
-                       {Load_StatBS_CA, Load_StatBS_NCA, Load_StatBS_CL, Load_StatBS_NCL, Load_StatBS_SE},
-                       Load_StatBS_PostRetBen);
+    if (rs.record_count() > 0) for_each_bs_slot(state, tables, rs, FirstCol, Take::Load);
   }
   Advance_Progress_Bar(state.company, view, 5, kTrue);
 }
@@ -145,8 +110,7 @@ void Consol_BS_Details(AppState& state, const StatementWrites& tables, StoreSess
     Success = kFalse;
     return;
   }
-  for_each_bs_slot(state, tables, rs, FirstCol, {Add_BS_CA, Add_BS_NCA, Add_BS_CL, Add_BS_NCL, Add_BS_SE},
-                   Add_BS_PostRetBen);
+  for_each_bs_slot(state, tables, rs, FirstCol, Take::Add);
 }
 
 }  // namespace qv::consolidation

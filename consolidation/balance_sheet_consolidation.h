@@ -35,21 +35,4 @@ void Load_BS_Details(AppState& state, const StatementWrites& tables, MainWindowV
 void Consol_BS_Details(AppState& state, const StatementWrites& tables, StoreSession& db, int32_t CCode, int32_t SCode,
                        int16_t FirstCol, VbBool& Success);
 
-// The section loaders and adders, for the row Rs stands on and slot i.
-void Load_StatBS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Load_StatBS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Load_StatBS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Load_StatBS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-// The equity section; in the US layout also rows 150-157 and 161-163 from
-// ChangeEqtyArr as they stand.
-void Load_StatBS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Load_StatBS_PostRetBen(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-
-void Add_BS_CA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Add_BS_NCA(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Add_BS_CL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Add_BS_NCL(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Add_BS_SE(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-void Add_BS_PostRetBen(AppState& state, const StatementWrites& tables, const StoredRows& Rs, int16_t i);
-
 }  // namespace qv::consolidation

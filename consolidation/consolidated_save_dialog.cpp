@@ -22,17 +22,10 @@
 namespace qv {
 namespace {
 
-QFont dialog_font(bool bold) {
-  QFont f("Arial");
-  f.setPointSizeF(8.25);
-  f.setBold(bold);
-  return f;
-}
-
 QLabel* blue_label(const char* text, const char* name, bool bold, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  label->setFont(dialog_font(bold));
+  label->setFont(Form_Font(bold));
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, QColor(0, 0, 255));
   label->setPalette(p);
@@ -42,7 +35,7 @@ QLabel* blue_label(const char* text, const char* name, bool bold, QWidget* paren
 QPushButton* button(const char* text, const char* name, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
-  b->setFont(dialog_font(true));
+  b->setFont(Form_Font(true));
   return b;
 }
 
@@ -54,7 +47,7 @@ ConsolidatedSaveDialog::ConsolidatedSaveDialog(AppState& state, QWidget* disable
   setObjectName("frmSaveAs");
   setWindowTitle(" SAVE AS...");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFont(dialog_font(false));
+  setFont(Form_Font(false));
   if (disabled_) disabled_->setEnabled(false);
   setEnabled(true);
 

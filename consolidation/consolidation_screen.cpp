@@ -18,6 +18,7 @@
 #include "consolidation_driver.h"
 #include "database_file_name.h"
 #include "error_messages.h"
+#include "form_helpers.h"
 #include "name_lists.h"
 #include "prompter.h"
 #include "refusal.h"
@@ -31,21 +32,12 @@ constexpr const char* kFullList = "Not added: at most four companies are consoli
 // Design places are in twips; 15 twips to a pixel.
 QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
-QFont bold_font() {
-  QFont f("Arial");
-  f.setPointSizeF(8.25);
-  f.setBold(true);
-  return f;
-}
-
 }  // namespace
 
 ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, Hooks hooks, QWidget* parent)
     : QWidget(parent), state_(state), view_(view), hooks_(std::move(hooks)) {
   setWindowTitle("Consolidation");
-  QFont font("Arial");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(Form_Font());
 
   auto* title = new QLabel("Quarvel CONSOLIDATION", this);
   title->setObjectName("Label4");
@@ -84,7 +76,7 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   cmdClose_ = new QPushButton("&Close", this);
   cmdClose_->setObjectName("cmdClose");
   cmdClose_->setGeometry(twips(6000, 4200, 1590, 465));
-  for (QPushButton* b : {cmdTrans_, cmdUndo_, cmdConsol_, cmdClose_}) b->setFont(bold_font());
+  for (QPushButton* b : {cmdTrans_, cmdUndo_, cmdConsol_, cmdClose_}) b->setFont(Form_Font(true));
 
   auto* selected = new QLabel("Selected Company", this);
   selected->setObjectName("Label1");

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,6 +69,13 @@ void Set_Form_Size(QWidget& form) {
 }
 
 void Set_Resizer_Properties(QObject* /*options*/) {}
+
+QFont Form_Font(bool bold) {
+  QFont font("Arial");
+  font.setPointSizeF(8.25);
+  font.setBold(bold);
+  return font;
+}
 
 void Centre_Form(QWidget& form) {
   QScreen* screen = form.screen();

@@ -13,6 +13,7 @@
 #include "company_state.h"
 
 class QEvent;
+class QFont;
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -38,6 +39,9 @@ QSize Designed_Size(const QWidget& form);
 
 // Forms rescale their own controls through their layouts; nothing to set.
 void Set_Resizer_Properties(QObject* options);
+
+// The forms' design font: Arial, 8.25 points, bold when asked.
+QFont Form_Font(bool bold = false);
 
 // Moves the form to the middle of its screen; the size stays.
 void Centre_Form(QWidget& form);

@@ -9,13 +9,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeView>
@@ -29,6 +27,7 @@
 #include "company_tree.h"
 #include "dialog_text.h"
 #include "export_file_writer.h"
+#include "folder_choice.h"
 #include "form_helpers.h"
 #include "name_lists.h"
 #include "number_format.h"
@@ -119,9 +118,7 @@ frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent, std
   setObjectName("frmImport");
   setWindowTitle(tr("Quarvel - IMPORT/EXPORT FILES"));
   setModal(true);
-  QFont font("Arial");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(Form_Font());
 
   ImportSuccess_ = false;
   build_controls();
@@ -129,15 +126,7 @@ frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent, std
   Set_Form_Size(state_.company, *this);
 
   // The program folder, on its drive.
-  QString start = q(state_.company.AppPath);
-  if (start.isEmpty() || !QDir(start).exists()) start = QDir::currentPath();
-  const QString drive = QStorageInfo(start).rootPath();
-  const int index = Drive1_->findData(drive);
-  if (index >= 0) {
-    const QSignalBlocker block(Drive1_);
-    Drive1_->setCurrentIndex(index);
-  }
-  Dir1_Change(QDir(start).absolutePath());
+  Dir1_Change(exchange_dialog::Start_Folder(state_.company.AppPath, *Drive1_));
 
   optBasic_->setChecked(true);
   cmdImport_->setEnabled(false);
@@ -229,24 +218,15 @@ void frmImport::build_controls() {
   tabExport_->addTab(export_tab, tr("Export"));
 
   // Beside the tabs: drive, folder, Close.
-  Drive1_ = new QComboBox(this);
-  Drive1_->setObjectName("Drive1");
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    Drive1_->addItem(volume.rootPath(), volume.rootPath());
-  }
-  Dir1_ = new QTreeView(this);
-  Dir1_->setObjectName("Dir1");
-  dir_model_ = new QFileSystemModel(this);
-  dir_model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  dir_model_->setRootPath(QDir::rootPath());
-  Dir1_->setModel(dir_model_);
+  const auto folders = exchange_dialog::Make_Folder_Choice(this, "Drive1", "Dir1", this);
+  Drive1_ = folders.drives;
+  Dir1_ = folders.tree;
+  dir_model_ = folders.model;
   // The folders are read in the background: the tree is brought to the
   // chosen folder again as each folder on its way has been read.
   connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
     if (folder_.startsWith(loaded)) Show_Folder(*Dir1_, *dir_model_, folder_);
   });
-  for (int column = 1; column < dir_model_->columnCount(); ++column) Dir1_->hideColumn(column);
-  Dir1_->header()->hide();
   cmdClose_ = new QPushButton(tr("&Close"), this);
   cmdClose_->setObjectName("cmdClose");
   cmdClose_->setAutoDefault(false);
@@ -314,14 +294,7 @@ void frmImport::MyTree_NodeClick() {
 void frmImport::tabExport_Click(int tab) { help_topic_ = tab == 0 ? kImportTopic : kExportTopic; }
 
 void frmImport::Drive1_Change(int index) {
-  const QString drive = Drive1_->itemData(index).toString();
-  if (QStorageInfo(drive).isReady() && QDir(drive).isReadable()) {
-    Dir1_Change(drive);
-    return;
-  }
-  const int back = Drive1_->findData(QStorageInfo(folder_).rootPath());
-  const QSignalBlocker block(Drive1_);
-  Drive1_->setCurrentIndex(back);
+  if (exchange_dialog::Drive_Readable(*Drive1_, index, folder_)) Dir1_Change(Drive1_->itemData(index).toString());
 }
 
 void frmImport::Dir1_Change(const QString& path) {

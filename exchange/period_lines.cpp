@@ -44,4 +44,12 @@ bool For_Each_Period_Row(const std::string& CurrDB, const std::string& table, in
   return true;
 }
 
+bool Append_Period_Rows(const std::string& CurrDB, const std::string& CurrCountry, const std::string& table,
+                        int32_t CCode, int32_t SCode, int16_t NumPeriods, std::span<const exchange::Writer> writers,
+                        TextTable& ExportArr) {
+  return For_Each_Period_Row(CurrDB, table, CCode, SCode, NumPeriods, [&](const StoredRows& rs, int16_t i) {
+    for (const exchange::Writer w : writers) Append_Period_Cells(w, CurrCountry, rs, i, ExportArr);
+  });
+}
+
 }  // namespace qv

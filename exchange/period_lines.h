@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "exchange_lines.h"
@@ -26,5 +27,11 @@ void Append_Period_Cells(exchange::Writer writer, const std::string& CurrCountry
 // false, calling nothing, when the table holds no row of the codes.
 bool For_Each_Period_Row(const std::string& CurrDB, const std::string& table, int32_t CCode, int32_t SCode,
                          int16_t NumPeriods, const std::function<void(const StoredRows&, int16_t)>& each);
+
+// For_Each_Period_Row appending, for each row, the lines of `writers` in
+// turn (in the layout of CurrCountry).
+bool Append_Period_Rows(const std::string& CurrDB, const std::string& CurrCountry, const std::string& table,
+                        int32_t CCode, int32_t SCode, int16_t NumPeriods, std::span<const exchange::Writer> writers,
+                        TextTable& ExportArr);
 
 }  // namespace qv

@@ -19,19 +19,12 @@ namespace qv {
 // B/Sheet Record not found." (exclamation, no title), the lines empty.
 void Load_StatBS_Export(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr,
                         int16_t NumPeriods);
-void Load_BS_CA_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_BS_NCA_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_BS_CL_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_BS_NCL_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_BS_SE_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
 
 // Adjustments: AUS lines 162-171 and leases 172-189, US 268-280 and 281-298.
 // With no row: "Error. Additional Adjustments Record not found."
 // (exclamation, no title), the lines empty.
 void Load_Adjustments_Export(const CompanyState& company, int32_t CCode, int32_t SCode, TextTable& ExportArr,
                              int16_t NumPeriods);
-void Load_OpLease_Export_Details(const std::string& CurrCountry, const StoredRows& row, int16_t i,
-                                 TextTable& ExportArr);
 
 // ChangeSHEqty, lines 299-324 (US layout; the caller runs it for exactly
 // "US"). Line 308, the net income, repeats P&L line 135 whole. With no row

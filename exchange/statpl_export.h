@@ -2,7 +2,7 @@
 // The statutory P&L section of the exchange file: the section driver reads
 // the source's StatPL rows in PeriodNum order and, for each period up to the
 // header's period count, writes its own lines (period heading, months and
-// the P&L totals) and has the nine schedule writers append theirs. Every
+// the P&L totals), then the lines of the nine P&L schedules. Every
 // line gets one cell per period, separated by single commas. The lines of
 // each writer are its entries of the line table (exchange_lines.h).
 
@@ -27,20 +27,5 @@ namespace qv {
 // `context` is a company context of its own (never the open company's
 // state), since the label loaders overwrite its label lists and captions.
 void Load_StatPL_Export(AppState& context, int32_t CCode, int32_t SCode, TextTable& ExportArr, int16_t NumPeriods);
-
-// The nine schedule writers: each appends period i of the row the set stands
-// on to its own lines of the layout of CurrCountry (exactly "AUS" the
-// Australian lines), with "," before the cell from the second period on.
-void Load_PL_Sales_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_PL_OthInc_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_PL_COGS_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_PL_Interest_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_PL_NonOpCost_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i,
-                              TextTable& ExportArr);
-void Load_PL_VarExp_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_PL_FixExp_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_PL_OthCost_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i, TextTable& ExportArr);
-void Load_PL_ExtItems_Export(const std::string& CurrCountry, const StoredRows& row, int16_t i,
-                             TextTable& ExportArr);
 
 }  // namespace qv

@@ -7,13 +7,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -30,6 +28,7 @@
 #include "dialog_text.h"
 #include "dimension_arrays.h"
 #include "entry_points.h"
+#include "folder_choice.h"
 #include "form_helpers.h"
 #include "name_lists.h"
 #include "number_format.h"
@@ -114,21 +113,12 @@ frmTransfer::frmTransfer(AppState& state, MainWindowView& view, TransferObjectFa
     : QWidget(parent), state_(state), view_(view), make_trans_(std::move(make_trans)) {
   setObjectName("frmTransfer");
   setWindowTitle(tr("Transfer Files"));
-  QFont font("Arial");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(Form_Font());
   build_controls();
 
   state_.company.CurrScreenType = ScreenCode::Transfer;
   Display_Company_List();
-  QString start = q(state_.company.AppPath);
-  if (start.isEmpty() || !QDir(start).exists()) start = QDir::currentPath();
-  const int index = DriveList_->findData(QStorageInfo(start).rootPath());
-  if (index >= 0) {
-    const QSignalBlocker block(DriveList_);
-    DriveList_->setCurrentIndex(index);
-  }
-  DirList_Change(QDir(start).absolutePath());
+  DirList_Change(exchange_dialog::Start_Folder(state_.company.AppPath, *DriveList_));
   cmdOK_->setEnabled(false);
 }
 
@@ -157,19 +147,10 @@ void frmTransfer::build_controls() {
   TransDesc_ = new QPlainTextEdit(destination);
   TransDesc_->setObjectName("TransDesc");
   TransDesc_->setMaximumHeight(60);
-  DriveList_ = new QComboBox(destination);
-  DriveList_->setObjectName("DriveList");
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    DriveList_->addItem(volume.rootPath(), volume.rootPath());
-  }
-  DirList_ = new QTreeView(destination);
-  DirList_->setObjectName("DirList");
-  dir_model_ = new QFileSystemModel(this);
-  dir_model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  dir_model_->setRootPath(QDir::rootPath());
-  DirList_->setModel(dir_model_);
-  for (int column = 1; column < dir_model_->columnCount(); ++column) DirList_->hideColumn(column);
-  DirList_->header()->hide();
+  const auto folders = exchange_dialog::Make_Folder_Choice(destination, "DriveList", "DirList", this);
+  DriveList_ = folders.drives;
+  DirList_ = folders.tree;
+  dir_model_ = folders.model;
   auto* destination_layout = new QVBoxLayout(destination);
   destination_layout->addWidget(heading("Transfer File Name (Max. 8 Characters, NO extension.)", destination));
   destination_layout->addWidget(TransFile_);
@@ -232,14 +213,8 @@ void frmTransfer::update_ok_enabled() {
 }
 
 void frmTransfer::DriveList_Change(int index) {
-  const QString drive = DriveList_->itemData(index).toString();
-  if (QStorageInfo(drive).isReady() && QDir(drive).isReadable()) {
-    DirList_Change(drive);
-    return;
-  }
-  const int back = DriveList_->findData(QStorageInfo(folder_).rootPath());
-  const QSignalBlocker block(DriveList_);
-  DriveList_->setCurrentIndex(back);
+  if (exchange_dialog::Drive_Readable(*DriveList_, index, folder_))
+    DirList_Change(DriveList_->itemData(index).toString());
 }
 
 void frmTransfer::DirList_Change(const QString& path) {

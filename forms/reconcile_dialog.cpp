@@ -49,7 +49,7 @@ void Reconcile_Other(AppState& state, ExpensesScreenLink& link) {
 }
 
 ReconcileDialog::ReconcileDialog(AppState& state, ExpensesScreenLink& link, QWidget* parent)
-    : ButtonOnlyDialog(parent), state_(state), link_(link) {
+    : PeriodGridDialog(parent), state_(state), link_(link) {
   setObjectName("frmReconcile");
   setWindowTitle("");
   resize(560, 420);
@@ -59,9 +59,6 @@ ReconcileDialog::ReconcileDialog(AppState& state, ExpensesScreenLink& link, QWid
       this);
   top->setWordWrap(true);
   layout->addWidget(top);
-  grid_ = new QTableWidget(this);
-  grid_->setObjectName("MSFlexGrid1");
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(grid_, 1);
   for (const char* text : {"Continue   to automatically adjust Fixed Expenses by the difference.",
                            "OK            to manually reconcile Expenses, OR",
@@ -104,16 +101,6 @@ void ReconcileDialog::choose(int16_t answer) {
   if (!done) return;  // reported; the analyst chooses again
   answer_ = answer;
   accept();
-}
-
-void ReconcileDialog::resizeEvent(QResizeEvent* event) {
-  ButtonOnlyDialog::resizeEvent(event);
-  Size_Period_Grid(*grid_);
-}
-
-void ReconcileDialog::showEvent(QShowEvent* event) {
-  ButtonOnlyDialog::showEvent(event);
-  Size_Period_Grid(*grid_);
 }
 
 int16_t Show_Reconcile(AppState& state, ExpensesScreenLink& link, QWidget* parent) {

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "app_state.h"
-#include "dialog_frame.h"
+#include "period_grid_dialog.h"
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace qv {
 
@@ -53,29 +52,23 @@ void Reconcile_OK(AppState& state, ExpensesScreenLink& link);
 // screen closed.
 void Reconcile_Other(AppState& state, ExpensesScreenLink& link);
 
-class ReconcileDialog : public ButtonOnlyDialog {
+class ReconcileDialog : public PeriodGridDialog {
   Q_OBJECT
  public:
   ReconcileDialog(AppState& state, ExpensesScreenLink& link, QWidget* parent = nullptr);
   ~ReconcileDialog() override;
 
-  QTableWidget* grid() const { return grid_; }
   QPushButton* continue_button() const { return continue_; }
   QPushButton* ok_button() const { return ok_; }
   QPushButton* other_button() const { return other_; }
   // The button chosen: 0 Continue, 1 OK, 2 Other; -1 while none.
   int16_t answer() const { return answer_; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
  private:
   void choose(int16_t answer);
 
   AppState& state_;
   ExpensesScreenLink& link_;
-  QTableWidget* grid_;
   QPushButton* continue_;
   QPushButton* ok_;
   QPushButton* other_;

@@ -46,9 +46,7 @@ frmAbout::frmAbout(const CompanyState& company, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), close_(nullptr) {
   setObjectName("frmAbout");
   setWindowTitle("");
-  QFont font("Arial");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  setFont(Form_Font());
 
   auto* outer = new QVBoxLayout(this);
   auto* row = new QHBoxLayout();
@@ -63,8 +61,7 @@ frmAbout::frmAbout(const CompanyState& company, QWidget* parent)
   auto* lines = new QVBoxLayout(panel);
   auto* version = new QLabel("Quarvel Version 2.0", panel);
   version->setObjectName("lblVersion");
-  QFont bold = font;
-  bold.setBold(true);
+  QFont bold = Form_Font(true);
   version->setFont(bold);
   auto* platform = new QLabel("For 32 - Bit  Windows Application.", panel);
   platform->setObjectName("lblPlatform");

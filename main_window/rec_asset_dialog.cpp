@@ -52,7 +52,7 @@ void Rec_Asset_Continue(AppState& state, ScreenHost* screens) {
 }
 
 RecAssetDialog::RecAssetDialog(AppState& state, ScreenHost* screens, QWidget* parent)
-    : ButtonOnlyDialog(parent), state_(state), screens_(screens) {
+    : PeriodGridDialog(parent), state_(state), screens_(screens) {
   setObjectName("frmRecAsset");
   setWindowTitle("Quarvel - RECONCILE ASSETS & EQUITY");
   resize(520, 400);
@@ -60,9 +60,6 @@ RecAssetDialog::RecAssetDialog(AppState& state, ScreenHost* screens, QWidget* pa
   heading_ = new QLabel(this);
   heading_->setWordWrap(true);
   layout->addWidget(heading_);
-  grid_ = new QTableWidget(this);
-  grid_->setObjectName("MSFlexGrid1");
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(grid_, 1);
   layout->addWidget(new QLabel("Click Continue to automatically adjust Bank OverDraft  by the difference.", this));
   layout->addWidget(new QLabel("Click OK to reconcile manually.", this));
@@ -95,16 +92,6 @@ void RecAssetDialog::fill() {
                         : "Total Asset is NOT equal to the Total Liability & S/H Equity. You need to re-adjust the "
                           "values so that these Totals are equal. The totals are different by :");
   Fill_Period_Grid(*grid_, Unbalanced_Periods(state_), true);
-}
-
-void RecAssetDialog::resizeEvent(QResizeEvent* event) {
-  ButtonOnlyDialog::resizeEvent(event);
-  Size_Period_Grid(*grid_);
-}
-
-void RecAssetDialog::showEvent(QShowEvent* event) {
-  ButtonOnlyDialog::showEvent(event);
-  Size_Period_Grid(*grid_);
 }
 
 void Show_RecAsset(AppState& state, ScreenHost* screens, QWidget* parent) {

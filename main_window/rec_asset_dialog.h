@@ -8,11 +8,10 @@
 #include <string>
 
 #include "app_state.h"
-#include "dialog_frame.h"
+#include "period_grid_dialog.h"
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace qv {
 
@@ -34,19 +33,14 @@ class BalanceTotalsBoxes {
 // TCL, TA, TL, TLSE and Diff) when it shows boxes, and RecAssetCmd := 0.
 void Rec_Asset_Continue(AppState& state, ScreenHost* screens);
 
-class RecAssetDialog : public ButtonOnlyDialog {
+class RecAssetDialog : public PeriodGridDialog {
   Q_OBJECT
  public:
   RecAssetDialog(AppState& state, ScreenHost* screens, QWidget* parent = nullptr);
 
   QLabel* heading() const { return heading_; }
-  QTableWidget* grid() const { return grid_; }
   QPushButton* continue_button() const { return continue_; }
   QPushButton* ok_button() const { return ok_; }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void fill();
@@ -54,7 +48,6 @@ class RecAssetDialog : public ButtonOnlyDialog {
   AppState& state_;
   ScreenHost* screens_;
   QLabel* heading_;
-  QTableWidget* grid_;
   QPushButton* continue_;
   QPushButton* ok_;
 };

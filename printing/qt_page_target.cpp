@@ -221,30 +221,16 @@ double QtPageTarget::column_width() const {
 }
 
 void QtPageTarget::draw_text(double x, double y, const std::string& text) {
-  Op op;
-  op.x1 = x;
-  op.y1 = y;
-  op.font = font_;
-  op.text = text;
-  page_.push_back(std::move(op));
+  page_.push_back({.kind = Op::Kind::Text, .x1 = x, .y1 = y, .font = font_, .text = text});
 }
 
 void QtPageTarget::draw_line(double x1, double y1, double x2, double y2, int width) {
-  Op op;
-  op.kind = Op::Kind::Line;
-  op.x1 = x1;
-  op.y1 = y1;
-  op.x2 = x2;
-  op.y2 = y2;
-  op.width = width;
-  page_.push_back(std::move(op));
+  page_.push_back({.kind = Op::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .width = width});
 }
 
 void QtPageTarget::new_page() {
   if (!open_) return;
-  Op op;
-  op.kind = Op::Kind::PageBreak;
-  page_.push_back(std::move(op));
+  page_.push_back({.kind = Op::Kind::PageBreak});
   CurrentX = 0;
   CurrentY = 0;
 }
@@ -255,14 +241,7 @@ void QtPageTarget::clear_page() {
 }
 
 void QtPageTarget::draw_image(double x, double y, double w, double h, const std::string& png) {
-  Op op;
-  op.kind = Op::Kind::Image;
-  op.x1 = x;
-  op.y1 = y;
-  op.x2 = w;
-  op.y2 = h;
-  op.text = png;
-  page_.push_back(std::move(op));
+  page_.push_back({.kind = Op::Kind::Image, .x1 = x, .y1 = y, .x2 = w, .y2 = h, .text = png});
 }
 
 }  // namespace qv

@@ -78,8 +78,8 @@ class QtPageTarget final : public PageTarget {
     enum class Kind { Text, Line, Image, PageBreak } kind = Kind::Text;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips (an image: x2, y2 its width and height)
     int width = 0;
-    QFont font;
-    std::string text;  // a text, or an image's PNG data
+    QFont font{};
+    std::string text{};  // a text, or an image's PNG data
   };
 
   explicit QtPageTarget(std::string pdf_base);

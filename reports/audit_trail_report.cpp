@@ -8,7 +8,6 @@
 #include "accumcf_view.h"
 #include "command_boundary.h"
 #include "country_code.h"
-#include "grid_layout.h"
 #include "report_cells.h"
 
 namespace qv {
@@ -146,27 +145,15 @@ frmAuditTrail::frmAuditTrail(AppState& state, QWidget* parent)
   buttons->addStretch(1);
   static_cast<QBoxLayout*>(layout())->addLayout(buttons);
   connect(accum_cf_, &QPushButton::clicked, this, [this] { cmdAccumCF_Click(); });
-  MSFlexGrid1().set_rows(Audit_Grid_Rows(state));
-  MSFlexGrid1().set_cols(state.company.NumYrs + 1);
+  Size_Grid(Audit_Grid_Rows(state));
 }
 
-void frmAuditTrail::Display_AuditTrail_Details() {
-  const CaptionFill captions = Audit_Captions(state_);
-  const ValueFill values = Audit_Values(state_);
-  ReportGrid& g = MSFlexGrid1();
-  RedrawOff redraw(g);
-  g.clear_cells();
-  Show_Captions(captions);
-  Show_Values(values);
-}
+void frmAuditTrail::Display_AuditTrail_Details() { Show_Report(Audit_Captions(state_), Audit_Values(state_)); }
 
 void frmAuditTrail::Display_Row_Headings() { Show_Captions(Audit_Captions(state_)); }
 
 void frmAuditTrail::SSResizer1_ResizeComplete() {
-  ReportGrid& g = MSFlexGrid1();
-  g.set_rows(Audit_Grid_Rows(state_));
-  g.set_cols(state_.company.NumYrs + 1);
-  Set_Grid_Layout(state_.company, g, state_.engine.NumAuditRows);
+  Lay_Out_Grid(Audit_Grid_Rows(state_), state_.engine.NumAuditRows);
   Display_AuditTrail_Details();
 }
 

@@ -179,6 +179,8 @@ void EvaScreen::show_boxes(const ResultBoxes<N>& boxes) {
   for (int i = 1; i <= N; ++i)
     if (QLineEdit* box = Text1(i)) box->setText(q(boxes.get(i)));
 }
+template void EvaScreen::show_boxes(const FrameworkBoxes& boxes);
+template void EvaScreen::show_boxes(const SpreadBoxes& boxes);
 
 void EvaScreen::select_entry(int entry) {
   periods_->setCurrentIndex(entry);
@@ -199,9 +201,8 @@ void EvaScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 frmECNFramework::frmECNFramework(const AppState& state, QWidget* parent)
-    : EvaScreen(state, "frmECNFramework", "The Economic Value Added Framework", 11400, 6975,
-                is_aus_exact(state.company.CurrCountry) ? 79 : 84, parent),
-      model_(state) {
+    : EvaModelScreen(state, "frmECNFramework", "The Economic Value Added Framework", 11400, 6975,
+                     is_aus_exact(state.company.CurrCountry) ? 79 : 84, parent) {
   for (const BoxPlace& b : kFrameworkPlaces) add_box(b.index, b.caption, b.left, b.top);
   for (const SignPlace& s : kFrameworkSigns) add_sign(s.sign, s.left, s.top);
   const std::vector<std::string> list = model_.Period_List();
@@ -210,22 +211,9 @@ frmECNFramework::frmECNFramework(const AppState& state, QWidget* parent)
   select_opening();
 }
 
-void frmECNFramework::period_clicked(int entry) {
-  model_.Period_Click(entry);
-  refresh();
-}
-
-void frmECNFramework::base_clicked(CapitalBase base) {
-  model_.Base_Click(base);
-  refresh();
-}
-
-void frmECNFramework::refresh() { show_boxes(model_.boxes()); }
-
 frmECNSpread::frmECNSpread(const AppState& state, QWidget* parent)
-    : EvaScreen(state, "frmECNSpread", "The Economic Value Added Spread Model", 11025, 6825,
-                is_aus_exact(state.company.CurrCountry) ? 80 : 85, parent),
-      model_(state) {
+    : EvaModelScreen(state, "frmECNSpread", "The Economic Value Added Spread Model", 11025, 6825,
+                     is_aus_exact(state.company.CurrCountry) ? 80 : 85, parent) {
   for (const BoxPlace& b : kSpreadPlaces) add_box(b.index, b.caption, b.left, b.top);
   for (const SignPlace& s : kSpreadSigns) add_sign(s.sign, s.left, s.top);
   set_periods(model_.Period_List());
@@ -233,30 +221,25 @@ frmECNSpread::frmECNSpread(const AppState& state, QWidget* parent)
   select_opening();
 }
 
-void frmECNSpread::period_clicked(int entry) {
-  model_.Period_Click(entry);
-  refresh();
-}
+namespace {
 
-void frmECNSpread::base_clicked(CapitalBase base) {
-  model_.Base_Click(base);
-  refresh();
-}
-
-void frmECNSpread::refresh() { show_boxes(model_.boxes()); }
-
-frmECNFramework* Show_ECN_Framework(const AppState& state, QWidget* parent) {
-  auto screen = std::make_unique<frmECNFramework>(state, parent);
+// Loads a screen and shows it application-modal, deleted when it closes.
+template <class Screen>
+Screen* open_screen(const AppState& state, QWidget* parent) {
+  auto screen = std::make_unique<Screen>(state, parent);
   screen->setAttribute(Qt::WA_DeleteOnClose);
   screen->open();
   return screen.release();
+}
+
+}  // namespace
+
+frmECNFramework* Show_ECN_Framework(const AppState& state, QWidget* parent) {
+  return open_screen<frmECNFramework>(state, parent);
 }
 
 frmECNSpread* Show_ECN_Spread(const AppState& state, QWidget* parent) {
-  auto screen = std::make_unique<frmECNSpread>(state, parent);
-  screen->setAttribute(Qt::WA_DeleteOnClose);
-  screen->open();
-  return screen.release();
+  return open_screen<frmECNSpread>(state, parent);
 }
 
 }  // namespace qv

@@ -66,33 +66,43 @@ class EvaScreen : public QDialog {
   std::array<QLineEdit*, 15> boxes_{};
 };
 
-class frmECNFramework : public EvaScreen {
+// A screen of one model: a period or capital base clicked goes to the
+// model, then the model's boxes show.
+template <class Model>
+class EvaModelScreen : public EvaScreen {
+ public:
+  const Model& model() const { return model_; }
+
+ protected:
+  EvaModelScreen(const AppState& state, const char* form_name, const char* caption, int width_twips, int height_twips,
+                 int help_topic, QWidget* parent)
+      : EvaScreen(state, form_name, caption, width_twips, height_twips, help_topic, parent), model_(state) {}
+
+  void period_clicked(int entry) override {
+    model_.Period_Click(entry);
+    show_boxes(model_.boxes());
+  }
+  void base_clicked(CapitalBase base) override {
+    model_.Base_Click(base);
+    show_boxes(model_.boxes());
+  }
+
+  Model model_;
+};
+
+class frmECNFramework : public EvaModelScreen<EvaFramework> {
   Q_OBJECT
  public:
   // The load: the list filled, its last entry chosen, then the opening base.
   frmECNFramework(const AppState& state, QWidget* parent);
-  const EvaFramework& model() const { return model_; }
-
- private:
-  void period_clicked(int entry) override;
-  void base_clicked(CapitalBase base) override;
-  void refresh();
-  EvaFramework model_;
 };
 
-class frmECNSpread : public EvaScreen {
+class frmECNSpread : public EvaModelScreen<EvaSpread> {
   Q_OBJECT
  public:
   // The load: the list filled, the last actual period chosen, then the
   // opening base.
   frmECNSpread(const AppState& state, QWidget* parent);
-  const EvaSpread& model() const { return model_; }
-
- private:
-  void period_clicked(int entry) override;
-  void base_clicked(CapitalBase base) override;
-  void refresh();
-  EvaSpread model_;
 };
 
 // Loads a screen and shows it application-modal (deleted when it closes).

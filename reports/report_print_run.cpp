@@ -70,64 +70,10 @@ bool ReportPrintRun::print_report(int16_t box, bool detailed, bool PrintZero, co
   return true;
 }
 
-bool ReportPrintRun::Print_StatPL(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxStatPL, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_StatBS(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxStatBS, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_ManAdj(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxManAdj, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_OpLease(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxOpLease, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_WACC(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxWACC, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_Capital(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxCapital, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_CapWO(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxCapWO, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_AuditTrail(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxAuditTrail, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_VBAPL(bool z, int16_t Detail, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxVBAPL, Detail == 1, z, t, f, l);
-}
-bool ReportPrintRun::Print_VBABS(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxVBABS, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_Graph_Results(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxGraphResults, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_VBAVR(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxValueReport, false, z, t, f, l);
-}
-bool ReportPrintRun::Print_ChangeSHEqty(bool z, const std::string& t, int16_t f, int16_t l) {
-  return print_report(kBoxChangeSHEqty, false, z, t, f, l);
-}
-
 bool ReportPrintRun::Print_Box(int16_t box, bool detailed, bool z, int16_t f, int16_t l) {
-  const std::string t = Report_Title(box);
-  switch (box) {
-    case kBoxStatPL: return Print_StatPL(z, t, f, l);
-    case kBoxStatBS: return Print_StatBS(z, t, f, l);
-    case kBoxManAdj: return Print_ManAdj(z, t, f, l);
-    case kBoxOpLease: return Print_OpLease(z, t, f, l);
-    case kBoxWACC: return Print_WACC(z, t, f, l);
-    case kBoxCapital: return Print_Capital(z, t, f, l);
-    case kBoxCapWO: return Print_CapWO(z, t, f, l);
-    case kBoxAuditTrail: return Print_AuditTrail(z, t, f, l);
-    case kBoxVBAPL: return Print_VBAPL(z, detailed ? int16_t{1} : int16_t{0}, t, f, l);
-    case kBoxVBABS: return Print_VBABS(z, t, f, l);
-    case kBoxGraphResults: return Print_Graph_Results(z, t, f, l);
-    case kBoxValueReport: return Print_VBAVR(z, t, f, l);
-    case kBoxChangeSHEqty: return Print_ChangeSHEqty(z, t, f, l);
-    default: return !stopped_;
-  }
+  // The two options print nothing of their own.
+  if (box < kBoxStatPL || box > kBoxChangeSHEqty || box == kBoxAll) return !stopped_;
+  return print_report(box, box == kBoxVBAPL && detailed, z, Report_Title(box), f, l);
 }
 
 bool ReportPrintRun::Print_All_Reports(bool detailed, bool z, int16_t f, int16_t l) {

@@ -46,24 +46,8 @@ class ReportPrintRun {
  public:
   ReportPrintRun(AppState& state, MainWindowView& view) : state_(state), view_(view) {}
 
-  bool Print_StatPL(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_StatBS(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_ManAdj(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_OpLease(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_WACC(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_Capital(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_CapWO(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_AuditTrail(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  // Detail 1: the detailed form of the US value-based P&L; any other value
-  // the summary.
-  bool Print_VBAPL(bool PrintZero, int16_t Detail, const std::string& Title, int16_t FirstPeriod,
-                   int16_t LastPeriod);
-  bool Print_VBABS(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_Graph_Results(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_VBAVR(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-  bool Print_ChangeSHEqty(bool PrintZero, const std::string& Title, int16_t FirstPeriod, int16_t LastPeriod);
-
-  // The report of box `box` by the procedure above that prints it.
+  // The report of box `box` (the detailed form of the US value-based P&L when
+  // `detailed`); a box of an option prints nothing.
   bool Print_Box(int16_t box, bool detailed, bool PrintZero, int16_t FirstPeriod, int16_t LastPeriod);
 
   // Every report in the sending order (the changes in equity only for "US").

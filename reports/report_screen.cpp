@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "command_boundary.h"
+#include "grid_layout.h"
 
 namespace qv {
 
@@ -33,6 +34,23 @@ ReportScreen::ReportScreen(AppState& state, const QString& title, QWidget* paren
 void ReportScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   resize_timer_->start();
+}
+
+void ReportScreen::Size_Grid(int rows) {
+  grid_->set_rows(rows);
+  grid_->set_cols(state_.company.NumYrs + 1);
+}
+
+void ReportScreen::Lay_Out_Grid(int rows, int16_t shown_rows) {
+  Size_Grid(rows);
+  Set_Grid_Layout(state_.company, *grid_, shown_rows);
+}
+
+void ReportScreen::Show_Report(const CaptionFill& captions, const ValueFill& values) {
+  RedrawOff redraw(*grid_);
+  grid_->clear_cells();
+  Show_Captions(captions);
+  Show_Values(values);
 }
 
 void ReportScreen::Show_Captions(const CaptionFill& fill) {

@@ -63,6 +63,14 @@ class ReportScreen : public QWidget, public ChildScreen {
   // FirstDispPeriod is the first in view.
   void Show_Values(const ValueFill& fill);
 
+  // The grid's rows, and a column per period after the caption column.
+  void Size_Grid(int rows);
+  // Size_Grid, then the row heights and column widths for `shown_rows`
+  // rows (Set_Grid_Layout).
+  void Lay_Out_Grid(int rows, int16_t shown_rows);
+  // With redrawing off: the grid emptied, then the captions and the values.
+  void Show_Report(const CaptionFill& captions, const ValueFill& values);
+
   AppState& state_;
 
  private:

@@ -80,10 +80,8 @@ void frmValueReport::ResizeCells() {
 
 void frmValueReport::SSResizer1_ResizeComplete() {
   const CaptionFill captions = ValRep_Captions(state_);
-  ReportGrid& g = MSFlexGrid1();
-  RedrawOff redraw(g);
-  g.set_rows(ValRep_Grid_Rows(state_));
-  g.set_cols(state_.company.NumYrs + 1);
+  RedrawOff redraw(MSFlexGrid1());
+  Size_Grid(ValRep_Grid_Rows(state_));
   ResizeCells();
   Show_Captions(captions);
   Display_ValRep_Details();

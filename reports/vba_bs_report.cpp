@@ -1,7 +1,6 @@
 #include "vba_bs_report.h"
 
 #include "balance_check.h"
-#include "grid_layout.h"
 #include "report_cells.h"
 
 namespace qv {
@@ -32,8 +31,7 @@ ValueFill VBABS_Values(const AppState& state) {
 frmBSRep::frmBSRep(AppState& state, QWidget* parent) : ReportScreen(state, "VBA Balance Sheet ", parent) {
   state.company.BSRep_Loaded = kTrue;
   state.company.CurrScreenType = ScreenCode::BSRep;
-  MSFlexGrid1().set_rows(VBABS_Grid_Rows(state));
-  MSFlexGrid1().set_cols(state.company.NumYrs + 1);
+  Size_Grid(VBABS_Grid_Rows(state));
 }
 
 void frmBSRep::Display_VBABS_Details() { Show_Values(VBABS_Values(state_)); }
@@ -43,11 +41,8 @@ void frmBSRep::Display_Row_Headings() { Show_Captions(VBABS_Captions(state_)); }
 void frmBSRep::SSResizer1_ResizeComplete() {
   const CaptionFill captions = VBABS_Captions(state_);
   const ValueFill values = VBABS_Values(state_);
-  ReportGrid& g = MSFlexGrid1();
-  RedrawOff redraw(g);
-  g.set_rows(VBABS_Grid_Rows(state_));
-  g.set_cols(state_.company.NumYrs + 1);
-  Set_Grid_Layout(state_.company, g, state_.engine.NumVBABSRows);
+  RedrawOff redraw(MSFlexGrid1());
+  Lay_Out_Grid(VBABS_Grid_Rows(state_), state_.engine.NumVBABSRows);
   Show_Captions(captions);
   Show_Values(values);
 }

@@ -1,7 +1,6 @@
 #include "vba_pl_report.h"
 
 #include "country_code.h"
-#include "grid_layout.h"
 #include "report_cells.h"
 #include "value_based_rows.h"
 
@@ -48,26 +47,15 @@ ValueFill VBAPL_Values(const AppState& state) {
 frmPLRep::frmPLRep(AppState& state, QWidget* parent) : ReportScreen(state, "VBA Profit & Loss", parent) {
   state.company.CurrScreenType = ScreenCode::PLRep;
   state.company.PLRep_Loaded = kTrue;
-  MSFlexGrid1().set_rows(VBAPL_Grid_Rows(state));
-  MSFlexGrid1().set_cols(state.company.NumYrs + 1);
+  Size_Grid(VBAPL_Grid_Rows(state));
 }
 
-void frmPLRep::Display_VBAPL_Details() {
-  const CaptionFill captions = VBAPL_Captions(state_);
-  const ValueFill values = VBAPL_Values(state_);
-  RedrawOff redraw(MSFlexGrid1());
-  MSFlexGrid1().clear_cells();
-  Show_Captions(captions);
-  Show_Values(values);
-}
+void frmPLRep::Display_VBAPL_Details() { Show_Report(VBAPL_Captions(state_), VBAPL_Values(state_)); }
 
 void frmPLRep::Display_Row_Headings() { Show_Captions(VBAPL_Captions(state_)); }
 
 void frmPLRep::SSResizer1_ResizeComplete() {
-  ReportGrid& g = MSFlexGrid1();
-  g.set_rows(VBAPL_Grid_Rows(state_));
-  g.set_cols(state_.company.NumYrs + 1);
-  Set_Grid_Layout(state_.company, g, state_.engine.NumVBAPLRows);
+  Lay_Out_Grid(VBAPL_Grid_Rows(state_), state_.engine.NumVBAPLRows);
   Display_VBAPL_Details();
 }
 

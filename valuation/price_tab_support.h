@@ -56,6 +56,19 @@ inline void refuse(QLineEdit& box, const std::string& text) {
   box.setFocus();
 }
 
+// The figure typed into a box of either tab; nothing when the box is blank
+// (the message, the focus kept in the box) or holds no number (refused).
+inline std::optional<double> typed_figure(QLineEdit& box) {
+  if (blank(box)) {
+    edit_check(kBlankField);
+    box.setFocus();
+    return std::nullopt;
+  }
+  const std::optional<double> figure = value_of(box);
+  if (!figure) refuse(box, kNotANumber);
+  return figure;
+}
+
 // The key filter of a box that takes digits only: any other key beeps and
 // is dropped (KeyAscii := 0). True for Enter, which applies the box.
 inline bool digit_box_enter(int16_t& KeyAscii) {
@@ -121,16 +134,8 @@ inline bool refuses_unapplied_periods(QLineEdit& years, double applied) {
 // below the smallest adjustment refused with its message. Nothing when
 // refused.
 inline std::optional<double> accepted_change(QLineEdit& box) {
-  if (blank(box)) {
-    edit_check(kBlankField);
-    box.setFocus();
-    return std::nullopt;
-  }
-  const std::optional<double> v = value_of(box);
-  if (!v) {
-    refuse(box, kNotANumber);
-    return std::nullopt;
-  }
+  const std::optional<double> v = typed_figure(box);
+  if (!v) return std::nullopt;
   if (*v < kSmallestAdjustment) {
     Show_Min_Adjustment_Message();
     box.clear();

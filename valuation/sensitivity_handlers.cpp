@@ -173,13 +173,8 @@ void SensitivityTab::Sensitivity_Change_KeyPress(SensBox b, int16_t& KeyAscii) {
     QLineEdit& box = *r.box;
     QLineEdit& years = *ui_.txtNumberOfYears;
     if (b == SensBox::Percent) {
-      if (blank(box)) {
-        edit_check(kBlankField);
-        box.setFocus();
-        return;
-      }
-      const std::optional<double> p = value_of(box);
-      if (!p) return refuse(box, kNotANumber);
+      const std::optional<double> p = typed_figure(box);
+      if (!p) return;
       // Every check before any box changes: a refused % changes no other box.
       if (wacc_limit_refuses(static_cast<float>(round_by_picture(-*p, kPicChange)), box)) return;
       if (blank(years)) {

@@ -3,12 +3,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -36,11 +34,8 @@ SensitivityTab::SensitivityTab(ValuationShell& shell) : PriceTab(shell) {
   t.bttnCostInfo->setFixedWidth(28);
   QFrame* title = title_panel(t.lblTitle, t.bttnCostInfo);
 
-  QFrame* range = panel();
-  add_row(*new QGridLayout(range), 0,
-          {{"Number of Periods", &t.txtNumberOfYears, "txtNumberOfYears", 6},
-           {"Start Date", &t.txtStartDate, "txtStartDate"},
-           {"End Date", &t.txtEndDate, "txtEndDate"}});
+  QFrame* range = range_panel(
+      {&t.txtNumberOfYears, "txtNumberOfYears", &t.txtStartDate, "txtStartDate", &t.txtEndDate, "txtEndDate"});
 
   QFrame* items = panel();
   auto* grid = new QGridLayout(items);
@@ -71,13 +66,7 @@ SensitivityTab::SensitivityTab(ValuationShell& shell) : PriceTab(shell) {
            {"New Share Price", &t.txtNewSharePrice, "txtNewSharePrice"}});
 
   t.cmdClose = named(new QPushButton("&Close"), "cmdClose");
-  auto* layout = new QVBoxLayout(this);
-  for (QFrame* f : {title, range, items, prices}) layout->addWidget(f);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(t.cmdClose);
-  layout->addLayout(buttons);
-  layout->addStretch();
+  stack_panels(*this, {title, range, items, prices}, t.cmdClose);
   connect_events();
 }
 

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "figure_box.h"
@@ -78,6 +80,25 @@ QFrame* title_panel(QLabel* title, QWidget* extra) {
   layout->addStretch();
   if (extra) layout->addWidget(extra);
   return frame;
+}
+
+QFrame* range_panel(const RangeBoxes& b) {
+  QFrame* range = panel();
+  add_row(*new QGridLayout(range), 0,
+          {{"Number of Periods", b.periods, b.periods_name, 6},
+           {"Start Date", b.start, b.start_name},
+           {"End Date", b.end, b.end_name}});
+  return range;
+}
+
+void stack_panels(QWidget& tab, std::initializer_list<QFrame*> panels, QPushButton* close) {
+  auto* layout = new QVBoxLayout(&tab);
+  for (QFrame* f : panels) layout->addWidget(f);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  layout->addStretch();
 }
 
 }  // namespace qv::valuation_tabs

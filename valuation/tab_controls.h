@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QPushButton;
 
 namespace qv {
 class SpinButton;
@@ -62,6 +63,22 @@ void refill(QComboBox& list, const QStringList& entries);
 
 // A panel holding a bold title and, at the right, `extra` (when given).
 QFrame* title_panel(QLabel* title, QWidget* extra = nullptr);
+
+// A panel of the tab's range: the number of periods, the start date and the
+// end date, each box named as given.
+struct RangeBoxes {
+  QLineEdit** periods;
+  const char* periods_name;
+  QLineEdit** start;
+  const char* start_name;
+  QLineEdit** end;
+  const char* end_name;
+};
+QFrame* range_panel(const RangeBoxes& boxes);
+
+// Lays the tab's panels out one under another, `close` at the right below
+// them, the room left at the bottom.
+void stack_panels(QWidget& tab, std::initializer_list<QFrame*> panels, QPushButton* close);
 
 // Option buttons of one choice, named array_0, array_1, ..., in a group
 // that numbers them from 0 (owned by `owner`).

@@ -149,13 +149,8 @@ void TargetTab::txtTargetedPrice_KeyPress(int16_t& KeyAscii) {
       return;
     }
     if (refuses_unapplied_periods(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsApplied)) return;
-    if (blank(price)) {
-      edit_check(kBlankField);
-      price.setFocus();
-      return;
-    }
-    const std::optional<double> T = value_of(price);
-    if (!T) return refuse(price, kNotANumber);
+    const std::optional<double> T = typed_figure(price);
+    if (!T) return;
     if (*T < 0) {
       edit_check("You cannot target a negative price.Please re-enter.");
       price.setFocus();

@@ -3,12 +3,10 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -36,11 +34,8 @@ TargetTab::TargetTab(ValuationShell& shell) : PriceTab(shell) {
   t.Label7 = named(new QLabel("Targeting Price Using Value Based Data"), "Label7");
   QFrame* title = title_panel(t.Label7);
 
-  QFrame* range = panel();
-  add_row(*new QGridLayout(range), 0,
-          {{"Number of Periods", &t.txtTargetNumberOfYears, "txtTargetNumberOfYears", 6},
-           {"Start Date", &t.txtTargetStartDate, "txtTargetStartDate"},
-           {"End Date", &t.txtTargetEndDate, "txtTargetEndDate"}});
+  QFrame* range = range_panel({&t.txtTargetNumberOfYears, "txtTargetNumberOfYears", &t.txtTargetStartDate,
+                               "txtTargetStartDate", &t.txtTargetEndDate, "txtTargetEndDate"});
 
   QFrame* prices = panel();
   auto* price_grid = new QGridLayout(prices);
@@ -78,13 +73,7 @@ TargetTab::TargetTab(ValuationShell& shell) : PriceTab(shell) {
            {nullptr, &t.txtTargetWACC, "txtTargetWACC"}});
 
   t.cmdExit = named(new QPushButton("&Close"), "cmdExit");
-  auto* layout = new QVBoxLayout(this);
-  for (QFrame* f : {title, range, prices, changes}) layout->addWidget(f);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(t.cmdExit);
-  layout->addLayout(buttons);
-  layout->addStretch();
+  stack_panels(*this, {title, range, prices, changes}, t.cmdExit);
   connect_events();
 }
 

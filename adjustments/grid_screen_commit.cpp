@@ -1,0 +1,27 @@
+#include "grid_screen_commit.h"
+
+#include "busy_cursor.h"
+#include "command_boundary.h"
+#include "recalc_driver.h"
+#include "vb_bool.h"
+
+namespace qv {
+
+bool Commit_Grid_Screen(AppState& state, const std::function<bool()>& refuses_bad_cell,
+                        const std::function<void()>& save) {
+  if (refuses_bad_cell()) return false;
+  HourglassGuard hourglass;
+  save();
+  Run_At_Command_Boundary([&state] { Run_Recalculation_Chain(state); });
+  state.company.DataChanged = 0;
+  state.company.FileChanged = 1;
+  return true;
+}
+
+bool Unload_Grid_Screen(AppState& state, const std::function<bool()>& commit) {
+  if (state.company.DataChanged == 1 && !commit()) return false;
+  state.company.FormUnloaded = kTrue;
+  return true;
+}
+
+}  // namespace qv
