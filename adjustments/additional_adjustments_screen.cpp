@@ -1,15 +1,17 @@
 #include "additional_adjustments_screen.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "command_boundary.h"
 #include "entry_refused.h"
 #include "number_format.h"
 #include "prompter.h"
-#include "recalc_driver.h"
 #include "refusal.h"
 #include "screen_scroll_area.h"
 #include "statement_item.h"
@@ -88,8 +90,9 @@ constexpr int kPitch = 345;    // twips from line to line
 
 }  // namespace
 
-AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, QWidget* parent)
-    : QWidget(parent), state_(state), aus_(state.company.CurrCountry == "AUS") {
+AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, std::function<void(AppState&)> recalculate,
+                                                         QWidget* parent)
+    : QWidget(parent), state_(state), recalculate_(std::move(recalculate)), aus_(state.company.CurrCountry == "AUS") {
   setObjectName(aus_ ? "frmManAdj" : "frmManAdj_US");
   setWindowTitle("ADDITIONAL VALUE-BASED ACCOUNT ADJUSTMENT");
 
@@ -210,7 +213,7 @@ bool AdditionalAdjustmentsScreen::CommittHandler() {
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
   Save_ManAdj_Details();
-  Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+  Run_At_Command_Boundary([this] { recalculate_(state_); });
   c.DataChanged = 0;
   c.FileChanged = 1;
   return true;

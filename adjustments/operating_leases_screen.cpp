@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include "adjustment_commands.h"
 #include "adjustment_rows.h"
 #include "busy_cursor.h"
+#include "command_boundary.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
 #include "form_helpers.h"
@@ -18,7 +20,6 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "qv_error.h"
-#include "recalc_driver.h"
 #include "refusal.h"
 #include "screen_scroll_area.h"
 #include "statement_item.h"
@@ -88,8 +89,9 @@ bool is_acceptable_rate(std::string_view text) {
   return v && std::isfinite(*v) && *v > -100.0 && *v < 1.0e30;
 }
 
-OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, QWidget* parent)
-    : QWidget(parent), state_(state), aus_(state.company.CurrCountry == "AUS") {
+OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, std::function<void(AppState&)> recalculate,
+                                             QWidget* parent)
+    : QWidget(parent), state_(state), recalculate_(std::move(recalculate)), aus_(state.company.CurrCountry == "AUS") {
   setObjectName("frmOpLeases");
   setWindowTitle("Operating Leases");
   grid_ = new YearColumnGrid(state_, lease_rows());
@@ -242,7 +244,7 @@ bool OperatingLeasesScreen::CommittHandler() {
   if (refuse_if_bad_cell()) return false;
   HourglassGuard hourglass;
   Save_OpLease_Details();
-  Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+  Run_At_Command_Boundary([this] { recalculate_(state_); });
   state_.company.DataChanged = 0;
   state_.company.FileChanged = 1;
   return true;
