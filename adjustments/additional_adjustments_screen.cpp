@@ -1,11 +1,14 @@
 #include "additional_adjustments_screen.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "adjustment_commands.h"
 #include "busy_cursor.h"
+#include "command_boundary.h"
 #include "entry_refused.h"
 #include "grid_screen_commit.h"
 #include "number_format.h"
@@ -88,8 +91,9 @@ constexpr int kPitch = 345;    // twips from line to line
 
 }  // namespace
 
-AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, QWidget* parent)
-    : QWidget(parent), state_(state), aus_(state.company.CurrCountry == "AUS") {
+AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, std::function<void(AppState&)> recalculate,
+                                                         QWidget* parent)
+    : QWidget(parent), state_(state), recalculate_(std::move(recalculate)), aus_(state.company.CurrCountry == "AUS") {
   setObjectName(aus_ ? "frmManAdj" : "frmManAdj_US");
   setWindowTitle("ADDITIONAL VALUE-BASED ACCOUNT ADJUSTMENT");
 
@@ -207,7 +211,7 @@ bool AdditionalAdjustmentsScreen::Save_ManAdj_Details() {
 bool AdditionalAdjustmentsScreen::CommittHandler() {
   if (!aus_ && state_.company.DataChanged != 1) return true;
   return Commit_Grid_Screen(
-      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_ManAdj_Details(); });
+      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_ManAdj_Details(); }, recalculate_);
 }
 
 bool AdditionalAdjustmentsScreen::Form_QueryUnload() {

@@ -15,6 +15,7 @@
 // screen beeps, focuses it and stores nothing (EntryRefused from the hooks).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,10 @@ class AdditionalAdjustmentsScreen : public QWidget {
 
  public:
   // Loads the screen for the layout of CurrCountry (CurrScreenType := 4).
-  explicit AdditionalAdjustmentsScreen(AppState& state, QWidget* parent = nullptr);
+  // `recalculate` runs the recalculation chain with the statement cells it
+  // works out written by the company's document (document/recalculation.h,
+  // as the main window hands it); a commit runs it inside a command boundary.
+  AdditionalAdjustmentsScreen(AppState& state, std::function<void(AppState&)> recalculate, QWidget* parent = nullptr);
 
   bool aus() const { return aus_; }
   YearColumnGrid& grid() { return *grid_; }
@@ -80,6 +84,7 @@ class AdditionalAdjustmentsScreen : public QWidget {
   void add_box(int16_t& value, int top);
 
   AppState& state_;
+  std::function<void(AppState&)> recalculate_;
   bool aus_;
   YearColumnGrid* grid_;
   std::vector<Box> boxes_;

@@ -41,7 +41,7 @@ class AdditionalAdjustments : public ::testing::TestWithParam<std::string> {
   const std::vector<int>& rows() const { return aus() ? kAusRows : kUsRows; }
   const std::vector<std::string>& switches() const { return aus() ? kAusSwitches : kUsSwitches; }
   AdditionalAdjustmentsScreen& show() {
-    screen_ = std::make_unique<AdditionalAdjustmentsScreen>(*state_);
+    screen_ = std::make_unique<AdditionalAdjustmentsScreen>(*state_, testing::recalculate_tables);
     screen_->show();
     screen_->activateWindow();
     QApplication::processEvents();

@@ -43,8 +43,9 @@ class AdjustmentHost {
   // when none is open.
   virtual ChildScreen* open_screen() = 0;
 
-  // The recalculation chain over NumYrs periods inside the command boundary.
-  virtual void Recalculate(AppState& state);
+  // The recalculation chain over NumYrs periods inside the command boundary,
+  // the statement cells it works out written by the company's document.
+  virtual void Recalculate(AppState& state) = 0;
 };
 
 }  // namespace qv

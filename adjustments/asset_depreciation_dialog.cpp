@@ -27,10 +27,9 @@
 #include "history_view.h"
 #include "number_format.h"
 #include "prompter.h"
-#include "recalc_driver.h"
+#include "refusal.h"
 #include "statement_item.h"
 #include "text_case.h"
-#include "refusal.h"
 
 namespace qv {
 namespace {
@@ -646,11 +645,7 @@ void frmWOCap::cmdClose_Click() {
     // The name, allocation or switch taken since the last store go with it.
     Save_WOCap_Details();
     Save_Cap_WO_Arr(state_);
-    if (hooks_.recalculate) {
-      hooks_.recalculate(state_);
-    } else {
-      Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
-    }
+    Run_At_Command_Boundary([this] { hooks_.recalculate(state_); });
     switch (state_.company.CurrScreenType) {
       case ScreenCode::AuditTrail:
       case ScreenCode::PLRep:

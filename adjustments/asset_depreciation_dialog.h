@@ -31,8 +31,9 @@ namespace qv {
 class DesignedCells;
 
 struct AssetDialogHooks {
-  // The recalculation chain over NumYrs; empty: the chain inside a command
-  // boundary.
+  // The recalculation chain over NumYrs, the statement cells it works out
+  // written by the company's document (the opener hands it
+  // document/recalculation.h's); run inside a command boundary.
   std::function<void(AppState&)> recalculate;
   // Redisplays the open screen from the engine tables, the window's one
   // route (ChildScreen::redisplay_after_dialog); called for the audit trail, the

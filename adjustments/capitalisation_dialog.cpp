@@ -28,7 +28,6 @@
 #include "number_format.h"
 #include "prompter.h"
 #include "qv_error.h"
-#include "recalc_driver.h"
 #include "refusal.h"
 #include "statement_item.h"
 
@@ -534,11 +533,7 @@ void frmCapital::cmdClose_Click() {
   if (state_.company.DataChanged == 1 && item_ >= 1 && item_ <= 3) {
     HourglassGuard hourglass;
     Save_Item_Details();
-    if (hooks_.recalculate) {
-      hooks_.recalculate(state_);
-    } else {
-      Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
-    }
+    Run_At_Command_Boundary([this] { hooks_.recalculate(state_); });
     state_.company.FileChanged = 1;
   }
   state_.company.SLMethodSelected = opt_sl_->isChecked() ? kTrue : kFalse;

@@ -30,8 +30,9 @@ struct CapitalDialogHooks {
   // Enables the other-costs schedule's switch box of that index (Australian
   // boxes 5 to 7, US 2 to 4, for items 1 to 3); empty: nothing to enable.
   std::function<void(int16_t box)> enable_schedule_box;
-  // The recalculation chain over NumYrs; empty: the chain inside a command
-  // boundary.
+  // The recalculation chain over NumYrs, the statement cells it works out
+  // written by the company's document (the opener hands it
+  // document/recalculation.h's); run inside a command boundary.
   std::function<void(AppState&)> recalculate;
   // The history view of item 1-3 over the dialog; empty: frmHist, modal.
   std::function<void(int16_t item)> show_history;

@@ -2,17 +2,16 @@
 
 #include "busy_cursor.h"
 #include "command_boundary.h"
-#include "recalc_driver.h"
 #include "vb_bool.h"
 
 namespace qv {
 
 bool Commit_Grid_Screen(AppState& state, const std::function<bool()>& refuses_bad_cell,
-                        const std::function<void()>& save) {
+                        const std::function<void()>& save, const std::function<void(AppState&)>& recalculate) {
   if (refuses_bad_cell()) return false;
   HourglassGuard hourglass;
   save();
-  Run_At_Command_Boundary([&state] { Run_Recalculation_Chain(state); });
+  Run_At_Command_Boundary([&] { recalculate(state); });
   state.company.DataChanged = 0;
   state.company.FileChanged = 1;
   return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include "adjustment_commands.h"
 #include "adjustment_rows.h"
 #include "busy_cursor.h"
+#include "command_boundary.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
 #include "form_helpers.h"
@@ -88,8 +90,9 @@ bool is_acceptable_rate(std::string_view text) {
   return v && std::isfinite(*v) && *v > -100.0 && *v < 1.0e30;
 }
 
-OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, QWidget* parent)
-    : QWidget(parent), state_(state), aus_(state.company.CurrCountry == "AUS") {
+OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, std::function<void(AppState&)> recalculate,
+                                             QWidget* parent)
+    : QWidget(parent), state_(state), recalculate_(std::move(recalculate)), aus_(state.company.CurrCountry == "AUS") {
   setObjectName("frmOpLeases");
   setWindowTitle("Operating Leases");
   grid_ = new YearColumnGrid(state_, lease_rows());
@@ -240,7 +243,7 @@ void OperatingLeasesScreen::Save_OpLease_Status() {
 
 bool OperatingLeasesScreen::CommittHandler() {
   return Commit_Grid_Screen(
-      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_OpLease_Details(); });
+      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_OpLease_Details(); }, recalculate_);
 }
 
 bool OperatingLeasesScreen::Form_QueryUnload() {

@@ -15,6 +15,7 @@
 // leaves the column and AdjArr as they were.
 
 #include <cstdint>
+#include <functional>
 
 #include <QWidget>
 
@@ -39,7 +40,10 @@ class OperatingLeasesScreen : public QWidget {
     kIntRate, kLease, kIntChrge
   };
 
-  explicit OperatingLeasesScreen(AppState& state, QWidget* parent = nullptr);
+  // `recalculate` runs the recalculation chain with the statement cells it
+  // works out written by the company's document (document/recalculation.h,
+  // as the main window hands it); a commit runs it inside a command boundary.
+  OperatingLeasesScreen(AppState& state, std::function<void(AppState&)> recalculate, QWidget* parent = nullptr);
 
   YearColumnGrid& grid() { return *grid_; }
   QCheckBox* chkTPV() const { return chkTPV_; }
@@ -83,6 +87,7 @@ class OperatingLeasesScreen : public QWidget {
   bool refuse_if_bad_cell();
 
   AppState& state_;
+  std::function<void(AppState&)> recalculate_;
   bool aus_;
   YearColumnGrid* grid_;
   QCheckBox* chkTPV_;

@@ -40,7 +40,7 @@ class Leases : public ::testing::TestWithParam<std::string> {
   int rate_row() const { return aus() ? 29 : 34; }
   int charge_row() const { return aus() ? 46 : 50; }
   OperatingLeasesScreen& show() {
-    screen_ = std::make_unique<OperatingLeasesScreen>(*state_);
+    screen_ = std::make_unique<OperatingLeasesScreen>(*state_, testing::recalculate_tables);
     screen_->show();
     screen_->activateWindow();
     QApplication::processEvents();

@@ -51,7 +51,8 @@ static void BM_UsSteps24(benchmark::State& state) {
       qv::Calc_VBAPL_OthExp_US(s, p);
       qv::Calc_VBAPL_NonOpExp_US(s, p);
     }
-    for (int16_t p = 1; p <= 24; ++p) benchmark::DoNotOptimize(qv::Calc_VBA_RetEarnings_US(s, p));
+    qv::StatementCells recalculated;
+    for (int16_t p = 1; p <= 24; ++p) benchmark::DoNotOptimize(qv::Calc_VBA_RetEarnings_US(s, p, recalculated));
   }
 }
 BENCHMARK(BM_UsSteps24)->Unit(benchmark::kMicrosecond);

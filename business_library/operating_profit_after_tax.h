@@ -13,6 +13,9 @@ namespace qv {
 
 // Of whole amounts; a result beyond the signed 32-bit range raises 6.
 int32_t Operating_Profit_After_Tax(int32_t profit_before_tax, int32_t tax);
+// Of amounts read in double precision (a column as a screen shows it, or as
+// a linked source gives it).
+double Operating_Profit_After_Tax(double profit_before_tax, double tax);
 
 // Whether the line is worked out: not while the switch shows the profits
 // after the extraordinary items alone (Disp_Before on, 1 or -1).

@@ -21,6 +21,7 @@
 #include "demo_companies.h"
 #include "new_company_dialog.h"
 #include "quarvel_gen_func.h"
+#include "recalc_fixture.h"
 #include "reset_all_tables.h"
 #include "save_as_dialog.h"
 #include "shipped_files.h"
@@ -76,7 +77,7 @@ TEST_F(NameBoxTest, SaveAsStoresExactlyTheNameTyped) {
   Initialisation(state(), test_writes(state()), view_);
   shipped::Fill_Demo_Company(state(), test_writes(state()), shipped::Demo_Company_AUS());
   shipped::Save_Demo_Company(state());
-  SaveAsDialog d(state(), view_, nullptr, {});
+  SaveAsDialog d(state(), view_, nullptr, {}, testing::recalculate_tables);
   focus(d, *d.CompList());
   d.CompList()->lineEdit()->selectAll();  // the open company's name, typed over
   testing::Type_Keys("Group Two");
@@ -115,7 +116,7 @@ TEST_F(NameBoxTest, EveryNameBoxStopsAtTheStoredLength) {
   Initialisation(state(), test_writes(state()), view_);
   shipped::Fill_Demo_Company(state(), test_writes(state()), shipped::Demo_Company_AUS());
   NewCompanyDialog new_dialog(state(), view_, nullptr, {});
-  SaveAsDialog save_as(state(), view_, nullptr, {});
+  SaveAsDialog save_as(state(), view_, nullptr, {}, testing::recalculate_tables);
   struct Box {
     const char* name;
     QDialog* dialog;

@@ -125,7 +125,7 @@ void Load_Data_Into_Arrays(AppState& state, const StatementWrites& tables, MainW
   advance(state, view, 10);
   Calculate_VBA_PL(state, c.NumYrs);
   advance(state, view, 5);
-  Calculate_VBA_BS(state, c.NumYrs);
+  Put_Statement_Cells(tables, Calculate_VBA_BS(state, c.NumYrs));
   advance(state, view, 5);
   Load_GraphData_Table(state, CCode, SCode);
   advance(state, view, 5);

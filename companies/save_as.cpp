@@ -15,7 +15,6 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
-#include "recalc_driver.h"
 #include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
@@ -148,7 +147,8 @@ WriteOutcome write_target(AppState& state, IQuarvelGenFunc& lib, const std::stri
 }  // namespace
 
 SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComNameIn,
-                             const std::string& SubNameIn, const SaveAsShown& shown) {
+                             const std::string& SubNameIn, const std::function<void(AppState&)>& recalculate,
+                             const SaveAsShown& shown) {
   CompanyState& c = state.company;
   const std::string ComName(trim_blanks(ComNameIn));
   const std::string SubName(trim_blanks(SubNameIn));
@@ -219,7 +219,7 @@ SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::s
   c.CurrComCode = target.ccode;
   view.set_company_caption(SubName.empty() ? ComName : SubName);
   if (shown && c.CurrScreenType == ScreenCode::MainMenu) shown(state);
-  Run_Recalculation_Chain(state);
+  recalculate(state);
   return SaveAsResult::Saved;
 }
 

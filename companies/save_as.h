@@ -41,10 +41,13 @@ inline constexpr const char* kSaveAsKeepsNoTargetResults =
 // database's connection is tried once more on the file opened afresh before
 // the failure is reported, as the save does. On success
 // the target is the open company (names, CurrComCode, both change flags 0,
-// the company panel) and the figures are recalculated. Target results held
-// are not written (the dialog says so, kSaveAsKeepsNoTargetResults).
+// the company panel) and the figures are recalculated by `recalculate` (the
+// chain, its statement cells written by the company's document:
+// document/recalculation.h, as the main window hands it). Target results
+// held are not written (the dialog says so, kSaveAsKeepsNoTargetResults).
 SaveAsResult Save_Company_As(AppState& state, MainWindowView& view, const std::string& ComName,
-                             const std::string& SubName, const SaveAsShown& shown = {});
+                             const std::string& SubName, const std::function<void(AppState&)>& recalculate,
+                             const SaveAsShown& shown = {});
 
 // SaveAs_Capital: the capitalisation schedules with their histories when any
 // of the three records has a method other than "NONE", the asset records when

@@ -36,8 +36,13 @@ QComboBox* name_list(QWidget* parent, const char* name) {
 }  // namespace
 
 SaveAsDialog::SaveAsDialog(AppState& state, MainWindowView& view, QWidget* disabled, SaveAsShown shown,
-                           QWidget* parent)
-    : QDialog(parent), state_(state), view_(view), disabled_(disabled), shown_(std::move(shown)) {
+                           std::function<void(AppState&)> recalculate, QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      view_(view),
+      disabled_(disabled),
+      shown_(std::move(shown)),
+      recalculate_(std::move(recalculate)) {
   setObjectName("frmSave");
   setWindowTitle("SAVE AS..");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -148,7 +153,7 @@ void SaveAsDialog::CompList_Click(int index) {
 SaveAsResult SaveAsDialog::cmdSave_Click() {
   HourglassGuard hourglass;
   const SaveAsResult result = Save_Company_As(state_, view_, CompList_->currentText().toStdString(),
-                                              SubList_->currentText().toStdString(), shown_);
+                                              SubList_->currentText().toStdString(), recalculate_, shown_);
   if (result == SaveAsResult::Saved) {
     // Target results on show stay on show, unstored: the status bar says so.
     if (state_.company.ValResults.held()) Show_Status_Text(kSaveAsKeepsNoTargetResults);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <string>
 
 #include "app_state.h"
@@ -23,9 +24,10 @@ class SaveAsDialog : public QDialog {
   Q_OBJECT
  public:
   // `disabled` is the window kept disabled while the dialog lives (the main
-  // window); `shown` puts the new names on the main menu screen.
+  // window); `shown` puts the new names on the main menu screen;
+  // `recalculate` recalculates the company once saved (Save_Company_As).
   SaveAsDialog(AppState& state, MainWindowView& view, QWidget* disabled, SaveAsShown shown,
-               QWidget* parent = nullptr);
+               std::function<void(AppState&)> recalculate, QWidget* parent = nullptr);
   ~SaveAsDialog() override;
 
   void Display_Comp_List();
@@ -48,6 +50,7 @@ class SaveAsDialog : public QDialog {
   MainWindowView& view_;
   QPointer<QWidget> disabled_;
   SaveAsShown shown_;
+  std::function<void(AppState&)> recalculate_;
   QComboBox* CompList_;
   QComboBox* SubList_;
   NameBoxFilter* company_filter_;

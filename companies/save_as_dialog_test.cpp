@@ -15,6 +15,7 @@
 #include "analyst_input.h"
 #include "core_test_support.h"
 #include "name_box.h"
+#include "recalc_fixture.h"
 
 namespace qv {
 namespace {
@@ -36,7 +37,7 @@ class SaveAsDialogTest : public testing::WorkingDbTest {
 TEST_F(SaveAsDialogTest, OffersNamesAndFiltersCharacters) {
   QWidget main_window;
   {
-    SaveAsDialog d(state(), view_, &main_window, {});
+    SaveAsDialog d(state(), view_, &main_window, {}, testing::recalculate_tables);
     EXPECT_FALSE(main_window.isEnabled());
     ASSERT_EQ(d.CompList()->count(), 3);
     EXPECT_EQ(d.CompList()->itemText(0), "Abacus");

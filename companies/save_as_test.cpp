@@ -16,6 +16,7 @@
 #include "kept_connection.h"
 #include "number_format.h"
 #include "quarvel_gen_func.h"
+#include "recalc_fixture.h"
 #include "reset_all_tables.h"
 #include "statement_table_test_support.h"
 
@@ -87,7 +88,7 @@ TEST_F(SaveAsTest, RefusedAndDeclinedTargetsWriteNothing) {
     SCOPED_TRACE(k.text);
     prompter_.messages.clear();
     prompter_.answers.push_back(MsgAnswer::No);
-    EXPECT_EQ(Save_Company_As(state(), view_, k.com, k.sub), k.result);
+    EXPECT_EQ(Save_Company_As(state(), view_, k.com, k.sub, testing::recalculate_tables), k.result);
     prompter_.answers.clear();
     ASSERT_EQ(prompter_.messages.size(), 1u);
     EXPECT_EQ(prompter_.messages[0].text, k.text);
@@ -101,7 +102,7 @@ TEST_F(SaveAsTest, RefusedAndDeclinedTargetsWriteNothing) {
 
 TEST_F(SaveAsTest, NewCompanyBecomesTheOpenOne) {
   open_demo(shipped::Demo_Company_US());
-  ASSERT_EQ(Save_Company_As(state(), view_, " Copy Inc ", ""), SaveAsResult::Saved);
+  ASSERT_EQ(Save_Company_As(state(), view_, " Copy Inc ", "", testing::recalculate_tables), SaveAsResult::Saved);
   const int32_t copy = QuarvelGenFunc().GetComCode(path(), "Copy Inc", "US");
   ASSERT_GT(copy, 0);
   EXPECT_EQ(company().CurrComName, "Copy Inc");
@@ -122,7 +123,7 @@ TEST_F(SaveAsTest, OverwritingALargerCompanyLeavesExactlyTheOpenPeriods) {
       insert(table, {{"CCode", Cell(big)}, {"SCode", Cell(int32_t{0})}, {"PeriodNum", Cell(p)}});
   }
   prompter_.answers.push_back(MsgAnswer::Yes);
-  ASSERT_EQ(Save_Company_As(state(), view_, "Big", ""), SaveAsResult::Saved);
+  ASSERT_EQ(Save_Company_As(state(), view_, "Big", "", testing::recalculate_tables), SaveAsResult::Saved);
   EXPECT_EQ(count("StatPL", big), shipped::kDemoPeriods);
   EXPECT_EQ(count("GraphData", big), shipped::kDemoPeriods);
   EXPECT_EQ(count("WO_Capital", big), 0);  // the open company capitalises nothing
@@ -138,7 +139,7 @@ TEST_F(SaveAsTest, FailedWriteRollsEverythingBack) {
   open_demo(shipped::Demo_Company_AUS());
   refuse("StatPL", "INSERT");
   const int before = companies();
-  EXPECT_EQ(Save_Company_As(state(), view_, "Fresh", ""), SaveAsResult::Failed);
+  EXPECT_EQ(Save_Company_As(state(), view_, "Fresh", "", testing::recalculate_tables), SaveAsResult::Failed);
   EXPECT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(companies(), before);  // the added row is gone too
   EXPECT_EQ(company().CurrComName, shipped::Demo_Company_AUS().name);
@@ -171,7 +172,7 @@ TEST_F(SaveAsTest, InputOutputErrorInOneAttemptIsTriedAgainAndSaved) {
     company().DataChanged = 1;
     if (c.exists) prompter_.answers.push_back(MsgAnswer::Yes);
     disk.fail_next(c.fails);
-    const SaveAsResult result = Save_Company_As(state(), view_, c.target, "");
+    const SaveAsResult result = Save_Company_As(state(), view_, c.target, "", testing::recalculate_tables);
     EXPECT_EQ(disk.failed(), ++failed);
     ASSERT_EQ(result, SaveAsResult::Saved) << (prompter_.messages.empty() ? "" : prompter_.messages[0].text);
     EXPECT_EQ(prompter_.messages.size(), c.exists ? 1u : 0u);  // the overwrite question only
@@ -209,7 +210,8 @@ TEST_F(SaveAsTest, AFaultFromAnyFileOperationOnIsReportedAsTheFileEndsUp) {
     company().DataChanged = 1;
     prompter_.messages.clear();
     disk.fail_from(n, fault);
-    const bool saved = Save_Company_As(state(), view_, "Copy Ltd", "") == SaveAsResult::Saved;
+    const bool saved =
+        Save_Company_As(state(), view_, "Copy Ltd", "", testing::recalculate_tables) == SaveAsResult::Saved;
     const int operations = disk.operations();
     disk.fail_from(0);
     close_working_connection(state().working_database);

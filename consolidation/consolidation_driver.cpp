@@ -116,7 +116,7 @@ void prepare_result(AppState& state, const StatementWrites& tables, MainWindowVi
   Restore_Base_Allocations(state);
   advance(state, view, 5);
 
-  Run_Consolidation_Chain(state, n, [&] { advance(state, view, 5); });
+  Put_Statement_Cells(tables, Run_Consolidation_Chain(state, n, [&] { advance(state, view, 5); }));
 }
 
 Outcome run(AppState& state, const StatementWrites& tables, MainWindowView& view,

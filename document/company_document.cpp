@@ -42,14 +42,13 @@ auto CompanyDocument::naming_overflow(Statement statement, const std::string& wh
 }
 
 CompanyDocument::CompanyDocument(AppState& state, QObject* parent) : QObject(parent), state_(state) {
-  state_.document.put_recalculated = [this](const StatementCells& cells) { Put_Statement_Cells(writes(), cells); };
   // What the open edits would leave differs once the figures under them
   // change (connected first: the views read it again after).
   connect(this, &CompanyDocument::changed, this, [this] { edits_preview_.reset(); });
   connect(this, &CompanyDocument::reset, this, [this] { edits_preview_.reset(); });
 }
 
-CompanyDocument::~CompanyDocument() { state_.document.put_recalculated = nullptr; }
+CompanyDocument::~CompanyDocument() = default;
 
 void CompanyDocument::set_blank(Statement statement, int16_t item, int16_t period) {
   Table& t = writable(statement);

@@ -65,8 +65,6 @@ class CompanyDocument : public QObject, public ChangedDocument {
   Q_OBJECT
 
  public:
-  // Takes the recalculation's cells of the state's tables while it lives
-  // (DocumentHold::put_recalculated).
   explicit CompanyDocument(AppState& state, QObject* parent = nullptr);
   ~CompanyDocument() override;
 

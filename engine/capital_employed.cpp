@@ -65,8 +65,8 @@ void Calc_VBABS_SE_AUS(StepColumn& c) {
          {73, total}});
 }
 
-void Calc_VBABS_SE_US(AppState& state, StepColumn& c) {
-  const int32_t retained = Calc_VBA_RetEarnings_US(state, c.period());
+void Calc_VBABS_SE_US(AppState& state, StepColumn& c, StatementCells& recalculated) {
+  const int32_t retained = Calc_VBA_RetEarnings_US(state, c.period(), recalculated);
   const AdjustmentSwitches& sw = c.sw();
   const int32_t common = c.E(1);
   const int32_t preferred = c.E(2);
@@ -116,12 +116,14 @@ void Calc_VBABS_SE_US(AppState& state, StepColumn& c) {
 
 }  // namespace
 
-void Calc_VBABS_SE(AppState& state, int16_t p) {
+StatementCells Calc_VBABS_SE(AppState& state, int16_t p) {
   StepColumn c = vbabs_column(state, p);
+  StatementCells recalculated;
   if (c.aus())
     Calc_VBABS_SE_AUS(c);
   else
-    Calc_VBABS_SE_US(state, c);
+    Calc_VBABS_SE_US(state, c, recalculated);
+  return recalculated;
 }
 
 void Calc_VBABS_ShortTermDebt(AppState& state, int32_t& Total, int16_t p) {

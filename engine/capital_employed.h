@@ -17,12 +17,15 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "statement_cells.h"
 
 namespace qv {
 
 // Equity capital (AUS rows 56-73, US 70-109); the US step first has the
 // retained-earnings step write rows 78-87 and takes their end balance.
-void Calc_VBABS_SE(AppState& state, int16_t p);
+// Returns the statement cells that step rebuilt (us_retained_earnings.h),
+// unwritten: none but after a US roll-over.
+StatementCells Calc_VBABS_SE(AppState& state, int16_t p);
 
 // Debt (AUS rows 77-102 and the share counts 120-121, US 113-148), after
 // the short-term and long-term debt.

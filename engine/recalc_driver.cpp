@@ -227,16 +227,17 @@ void Recalculate_Analysis(AppState& state, VbBool LoadGraphDataRec) {
   Calculate_Details(state, LoadGraphDataRec);
 }
 
-void Run_Recalculation_Chain(AppState& state, VbBool LoadGraphDataRec) {
+StatementCells Run_Recalculation_Chain(AppState& state, VbBool LoadGraphDataRec) {
   HourglassGuard hourglass;
   const int16_t n = state.company.NumYrs;
   Calculate_Adjustments(state, n);
   Calculate_VBA_PL(state, n);
-  Calculate_VBA_BS(state, n);
+  StatementCells recalculated = Calculate_VBA_BS(state, n);
   Recalculate_Analysis(state, LoadGraphDataRec);
   Load_Valuation_Details(state, n);
   Calc_Projected_Periods(state);
   Calc_Valuation_Results(state);
+  return recalculated;
 }
 
 void Run_Analysis_Chain(AppState& state) {
@@ -247,7 +248,7 @@ void Run_Analysis_Chain(AppState& state) {
   Calc_Valuation_Results(state);
 }
 
-void Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<void()>& after_step) {
+StatementCells Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<void()>& after_step) {
   HourglassGuard hourglass;
   auto step_done = [&] {
     if (after_step) after_step();
@@ -256,9 +257,10 @@ void Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<voi
   step_done();
   Calculate_VBA_PL(state, n);
   step_done();
-  Calculate_VBA_BS(state, n);
+  StatementCells recalculated = Calculate_VBA_BS(state, n);
   Recalculate_Analysis(state, kTrue);
   step_done();
+  return recalculated;
 }
 
 }  // namespace qv

@@ -63,8 +63,11 @@ void Recalculate_Analysis(AppState& state, VbBool LoadGraphDataRec);
 
 // The whole chain for NumYrs periods, in order: Calculate_Adjustments,
 // Calculate_VBA_PL, Calculate_VBA_BS, Recalculate_Analysis, then the three
-// valuation steps. Errors reach the caller.
-void Run_Recalculation_Chain(AppState& state, VbBool LoadGraphDataRec = kTrue);
+// valuation steps. Errors reach the caller. Returns the statement cells the
+// chain worked out (Calculate_VBA_BS), unwritten: no later step reads them,
+// and the caller has the company's document write them
+// (document/recalculation.h) or writes them into the tables it was lent.
+StatementCells Run_Recalculation_Chain(AppState& state, VbBool LoadGraphDataRec = kTrue);
 
 // The last four steps: the analysis and the three valuation steps.
 void Run_Analysis_Chain(AppState& state);
@@ -74,7 +77,8 @@ void Run_Analysis_Chain(AppState& state);
 // Recalculate_Analysis (flag true); the valuation steps do not run.
 // `after_step` (optional) runs after the first, the second and the fourth
 // step, where the consolidation moves its progress bar. Errors reach the
-// caller.
-void Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<void()>& after_step = {});
+// caller. Returns the statement cells worked out, unwritten, as
+// Run_Recalculation_Chain does.
+StatementCells Run_Consolidation_Chain(AppState& state, int16_t n, const std::function<void()>& after_step = {});
 
 }  // namespace qv

@@ -94,4 +94,6 @@ std::unique_ptr<AppState> make_full_company(const std::string& country, int16_t 
   return state;
 }
 
+void recalculate_tables(AppState& state) { Put_Statement_Cells(test_writes(state), Run_Recalculation_Chain(state)); }
+
 }  // namespace qv::testing

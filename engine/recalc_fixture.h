@@ -25,4 +25,10 @@ std::unique_ptr<AppState> make_full_company(const std::string& country, int16_t 
 // Every adjustment switch, allocation switches and asset switches included, := 0.
 void switch_everything_off(AppState& state);
 
+// The recalculation a screen below the document is handed, for a state no
+// document holds: the whole chain, the statement cells it works out written
+// straight into the tables (what document/recalculation.h has the document
+// write).
+void recalculate_tables(AppState& state);
+
 }  // namespace qv::testing

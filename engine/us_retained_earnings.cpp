@@ -12,7 +12,7 @@ namespace qv {
 
 namespace uc = us::ce;
 
-int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
+int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p, StatementCells& recalculated) {
   namespace vb = vba::us::bs;
   EngineState& e = state.engine;
   const Table& equity = e.ChangeEqtyArr;
@@ -46,14 +46,13 @@ int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p) {
     // The rebuilt statement of changes in equity: the recalculation's own
     // posting, as a roll-over leaves it to the recalculation; the document
     // writes it.
-    StatementCells rebuilt;
+    StatementCells& rebuilt = recalculated;
     for (int16_t k = 0; k < 4; ++k)
       rebuilt.push_back({Statement::ChangesInEquity, static_cast<int16_t>(uc::RetEarnBegYr + k), 24,
                          Cell(opening_rows[static_cast<size_t>(k)])});
     rebuilt.push_back({Statement::ChangesInEquity, uc::RetEarnEYrBefAdj, 24, Cell(closing)});
     rebuilt.push_back({Statement::ChangesInEquity, uc::RetEarnEYrAfterAdj, 24, Cell(after_statutory)});
     rebuilt.push_back({Statement::BalanceSheet, us::bs::RetEarnEYrAfterAdj, 24, Cell(after_statutory)});
-    Put_Recalculated_Cells(state.document, rebuilt);
   }
   for (int k = 0; k < 4; ++k)
     e.VBABS_Arr(vb::RetainedEarningsOpening + k, p) = p == 1 ? Cell(" ") : Cell(opening_rows[static_cast<size_t>(k)]);

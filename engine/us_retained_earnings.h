@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "statement_cells.h"
 
 namespace qv {
 
@@ -19,11 +20,12 @@ namespace qv {
 // Period 24 while RolledOver is set: the statement of changes in equity of
 // period 24 is rebuilt from period 23 (opening := closing 19 of period 23,
 // net income := 15 of period 23, closing 19, closing after adjustments 24 and
-// BSArr 156 recomputed, handed to the state's document to write:
-// Put_Recalculated_Cells) and rows 78-81 show its items 14-17.
+// BSArr 156 recomputed) and rows 78-81 show its items 14-17. The step writes
+// no statement table: it adds the rebuilt cells to `recalculated`, for the
+// company's document to write once the recalculation returns them.
 //
 // A cell that is not a number raises 13 and a sum beyond 32 bits raises 6,
-// before anything is written.
-int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p);
+// before anything is written or added.
+int32_t Calc_VBA_RetEarnings_US(AppState& state, int16_t p, StatementCells& recalculated);
 
 }  // namespace qv

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "recalc_fixture.h"
 #include "statement_table_test_support.h"
 #include "trail_test_support.h"
@@ -30,21 +28,23 @@ TEST(UsRetainedEarnings, PeriodsInTurn) {
   e.VBAPL_Arr(30, 3) = whole(-40);
   writable(e.ChangeEqtyArr)(16, 3) = whole(10);
   writable(e.ChangeEqtyArr)(17, 3) = whole(5);
+  StatementCells recalculated;
 
   // Period 1: blank opening rows, closing from the trail.
-  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 1), 1005);
+  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 1, recalculated), 1005);
   for (int row = 78; row <= 81; ++row) EXPECT_EQ(e.VBABS_Arr(row, 1), Cell(" ")) << row;
   expect_amounts(e.VBABS_Arr, 1, {{83, 1000}, {84, 7}, {85, 2}, {87, 1005}}, "period 1");
 
   // Opening 1000, net income 300, dividends 100, pooling 50, re-organisation 20.
-  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 2), 1230);
+  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 2, recalculated), 1230);
   expect_amounts(e.VBABS_Arr, 2,
                  {{78, 1000}, {79, 300}, {80, 100}, {81, 0}, {83, 1200}, {84, 50}, {85, 20}, {87, 1230}},
                  "period 2");
 
   // The next period opens with the closing before the adjustments.
-  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 3), 1200 - 40 - 10 - 5);
+  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 3, recalculated), 1200 - 40 - 10 - 5);
   expect_amounts(e.VBABS_Arr, 3, {{78, 1200}, {79, -40}, {80, 10}, {81, 5}, {83, 1145}, {87, 1145}}, "period 3");
+  EXPECT_TRUE(recalculated.empty());  // nothing rebuilt outside a roll-over
 }
 
 // A 24-period company: period 23 of the statement of changes in equity
@@ -54,7 +54,6 @@ std::unique_ptr<AppState> rolled_company(VbBool rolled_over) {
   auto s = make_empty_company("US", 24);
   EngineState& e = s->engine;
   s->company.RolledOver = rolled_over;
-  take_recalculated_cells(*s);
   Table& eq = writable(e.ChangeEqtyArr);
   eq(19, 23) = whole(5000);
   eq(15, 23) = whole(400);
@@ -79,7 +78,25 @@ TEST(UsRetainedEarnings, Period24AfterARollOver) {
   EngineState& e = s->engine;
   // Closing := 5000 + 400 - 150 (150.5 to the even whole number) - 50.
   const int32_t closing = 5200;
-  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 24), closing + 11 - 6);
+  StatementCells recalculated{{Statement::ProfitLoss, 1, 1, whole(9)}};  // added to, not replaced
+  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 24, recalculated), closing + 11 - 6);
+
+  // The step writes no statement table: it hands the rebuilt period out.
+  expect_amounts(e.ChangeEqtyArr, 24, {{14, 1}, {15, 2}, {19, 3}, {24, 4}}, "equity as it was");
+  EXPECT_EQ(e.ChangeEqtyArr(16, 24), Cell(150.5));
+  EXPECT_EQ(amount(e.BSArr, 156, 24), 5);
+  const StatementCells expected{{Statement::ProfitLoss, 1, 1, whole(9)},
+                                {Statement::ChangesInEquity, 14, 24, whole(5000)},
+                                {Statement::ChangesInEquity, 15, 24, whole(400)},
+                                {Statement::ChangesInEquity, 16, 24, whole(150)},
+                                {Statement::ChangesInEquity, 17, 24, whole(50)},
+                                {Statement::ChangesInEquity, 19, 24, whole(closing)},
+                                {Statement::ChangesInEquity, 24, 24, whole(closing + 60 - 25)},
+                                {Statement::BalanceSheet, 156, 24, whole(closing + 60 - 25)}};
+  EXPECT_EQ(recalculated, expected);
+
+  // Written as the document writes them.
+  Put_Statement_Cells(test_writes(*s), recalculated);
   expect_amounts(e.ChangeEqtyArr, 24,
                  {{14, 5000}, {15, 400}, {16, 150}, {17, 50}, {19, closing}, {24, closing + 60 - 25}}, "equity");
   EXPECT_EQ(e.ChangeEqtyArr(16, 24), whole(150));  // stored back as a whole number
@@ -92,13 +109,17 @@ TEST(UsRetainedEarnings, Period24AfterARollOver) {
   // Any other period is an ordinary one while the flag is set.
   e.VBABS_Arr(83, 22) = whole(100);
   e.VBAPL_Arr(30, 23) = whole(10);
-  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 23), 110);
+  StatementCells ordinary;
+  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 23, ordinary), 110);
+  EXPECT_TRUE(ordinary.empty());
 }
 
 TEST(UsRetainedEarnings, Period24WithoutTheFlagIsOrdinary) {
   auto s = rolled_company(kFalse);
   EngineState& e = s->engine;
-  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 24), 7000 + 900 - 150 - 50 + 11 - 6);
+  StatementCells recalculated;
+  EXPECT_EQ(Calc_VBA_RetEarnings_US(*s, 24, recalculated), 7000 + 900 - 150 - 50 + 11 - 6);
+  EXPECT_TRUE(recalculated.empty());
   expect_amounts(e.ChangeEqtyArr, 24, {{14, 1}, {15, 2}, {19, 3}, {24, 4}}, "equity untouched");
   EXPECT_EQ(e.ChangeEqtyArr(16, 24), Cell(150.5));
   EXPECT_EQ(amount(e.BSArr, 156, 24), 5);
@@ -108,19 +129,11 @@ TEST(UsRetainedEarnings, Period24WithoutTheFlagIsOrdinary) {
 // A cell that is no number stops the step before it writes.
 TEST(UsRetainedEarnings, TextThatIsNoNumber) {
   auto s = rolled_company(kTrue);
-  s->engine.AuditArr(324, 24) = Cell("x");
-  EXPECT_THROW(Calc_VBA_RetEarnings_US(*s, 24), QvError);
-  EXPECT_EQ(amount(s->engine.ChangeEqtyArr, 19, 24), 3);
-  EXPECT_EQ(amount(s->engine.BSArr, 156, 24), 5);
-}
-
-// The rebuilt period is the document's to write: a state no document holds
-// fails the step and keeps its tables.
-TEST(UsRetainedEarnings, RebuildWithNoDocumentWritesNothing) {
-  auto s = rolled_company(kTrue);
-  s->document.put_recalculated = nullptr;
   const Cell closing_before = s->engine.VBABS_Arr(83, 24);
-  EXPECT_THROW(Calc_VBA_RetEarnings_US(*s, 24), std::logic_error);
+  s->engine.AuditArr(324, 24) = Cell("x");
+  StatementCells recalculated;
+  EXPECT_THROW(Calc_VBA_RetEarnings_US(*s, 24, recalculated), QvError);
+  EXPECT_TRUE(recalculated.empty());
   EXPECT_EQ(amount(s->engine.ChangeEqtyArr, 19, 24), 3);
   EXPECT_EQ(amount(s->engine.BSArr, 156, 24), 5);
   EXPECT_EQ(s->engine.VBABS_Arr(83, 24), closing_before);

@@ -20,17 +20,20 @@ int32_t plan_liability(int32_t plan, int16_t allocation, bool current) {
 
 }  // namespace
 
-void Calculate_VBA_BS(AppState& state, int16_t n) {
+StatementCells Calculate_VBA_BS(AppState& state, int16_t n) {
+  StatementCells recalculated;
   for (int period = 1; period <= n; ++period) {
     const auto p = static_cast<int16_t>(period);
     Calc_VBABS_CA(state, p);
     Calc_VBABS_CL(state, p);
     Calc_VBABS_NCA(state, p);
     Calc_VBABS_NCL(state, p);
-    Calc_VBABS_SE(state, p);
+    const StatementCells rebuilt = Calc_VBABS_SE(state, p);
+    recalculated.insert(recalculated.end(), rebuilt.begin(), rebuilt.end());
     Calc_VBABS_Debt(state, p);
     Calc_VBABS_OthFund(state, p);
   }
+  return recalculated;
 }
 
 void Calc_VBABS_CA(AppState& state, int16_t p) {

@@ -21,12 +21,16 @@
 #include <cstdint>
 
 #include "app_state.h"
+#include "statement_cells.h"
 
 namespace qv {
 
 // Periods 1 to n in ascending order (nothing for n < 1); each runs the four
 // net-asset steps and then the equity, debt and other-funding steps.
-void Calculate_VBA_BS(AppState& state, int16_t n);
+// Returns the statement cells the equity step rebuilt (after a US roll-over,
+// us_retained_earnings.h), unwritten: the caller has the company's document
+// write them (or writes them into the tables it was lent).
+StatementCells Calculate_VBA_BS(AppState& state, int16_t n);
 
 // Current assets and their total (AUS row 13, US row 16).
 void Calc_VBABS_CA(AppState& state, int16_t p);

@@ -7,15 +7,16 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "aus_rows.h"
-#include "info_dialog.h"
 #include "adjustment_commands.h"
+#include "aus_rows.h"
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
 #include "company_document.h"
 #include "depreciation_box.h"
+#include "info_dialog.h"
 #include "pl_info_texts.h"
 #include "prompter.h"
+#include "recalculation.h"
 #include "section_rules.h"
 #include "statement_item.h"
 
@@ -184,6 +185,7 @@ void frmOthCost::InfoBttn_Click(int index) {
     hooks.enable_schedule_box = [this](int16_t box) {
       if (QCheckBox* b = chkBox(box)) b->setEnabled(true);
     };
+    hooks.recalculate = Recalculate_Company;
     Show_Capital_Dialog(state(), static_cast<int16_t>(index), std::move(hooks), this);
   }
 }

@@ -32,6 +32,7 @@
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "recalculation.h"
 #include "retained_profits.h"
 #include "sales_income_schedule.h"
 #include "section_binding.h"
@@ -253,7 +254,7 @@ bool StatPLFrm::CommittHandler() {
   for (int i = 0; i < grid().n(); ++i)
     if (!grid().run_guarded([&] { Calc_RetProf_Details(i); })) return false;
   Save_StatPL_Array();
-  Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+  Run_At_Command_Boundary([this] { Recalculate_Company(state_); });
   state_.company.DataChanged = 0;
   state_.company.FileChanged = 1;
   return true;

@@ -5,10 +5,11 @@
 
 #include "aus_rows.h"
 #include "busy_cursor.h"
+#include "command_boundary.h"
 #include "company_document.h"
 #include "number_format.h"
 #include "qv_error.h"
-#include "recalc_driver.h"
+#include "recalculation.h"
 #include "screen_scroll_area.h"
 #include "section_binding.h"
 #include "statement_item.h"
@@ -137,7 +138,7 @@ void BalanceSheetSummary::CommittHandler() {
     if (links_.recalculate) {
       links_.recalculate(state_);
     } else {
-      Run_Recalculation_Chain(state_);
+      Recalculate_Company(state_);
     }
   });
   state_.company.DataChanged = 0;

@@ -16,7 +16,7 @@
 #include "document_change.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
-#include "recalc_driver.h"
+#include "recalculation.h"
 #include "retained_earnings_screen.h"
 #include "screen_scroll_area.h"
 #include "section_grid_rows.h"
@@ -199,7 +199,7 @@ bool frmChangeSHEqty::CommitHandler() {
     if (links_.recalculate)
       links_.recalculate();
     else
-      Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+      Run_At_Command_Boundary([this] { Recalculate_Company(state_); });
     c.DataChanged = 0;
     c.FileChanged = 1;
   }

@@ -11,7 +11,7 @@
 #include "document_edit.h"
 #include "number_format.h"
 #include "profit_loss_rules.h"
-#include "recalc_driver.h"
+#include "recalculation.h"
 #include "retained_earnings_roll.h"
 #include "section_binding.h"
 #include "statement_section_model.h"
@@ -246,7 +246,7 @@ bool frmStatPL_US::CommittHandler() {
   if (links_.recalculate)
     links_.recalculate();
   else
-    Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+    Run_At_Command_Boundary([this] { Recalculate_Company(state_); });
   state_.company.DataChanged = 0;
   state_.company.FileChanged = 1;
   return true;
@@ -263,7 +263,7 @@ bool frmStatPL_US::Form_QueryUnload() {
   if (links_.recalculate)
     links_.recalculate();
   else
-    Run_At_Command_Boundary([this] { Run_Recalculation_Chain(state_); });
+    Run_At_Command_Boundary([this] { Recalculate_Company(state_); });
   CompanyState& c = state_.company;
   c.DataChanged = 0;
   c.FileChanged = 1;

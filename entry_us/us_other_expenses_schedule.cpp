@@ -8,6 +8,7 @@
 #include "busy_cursor.h"
 #include "capitalisation_dialog.h"
 #include "company_document.h"
+#include "recalculation.h"
 #include "section_grid_rows.h"
 #include "us_pl_sections.h"
 #include "us_rows.h"
@@ -135,6 +136,7 @@ void frmOthCost_US::InfoBttn_Click(int index) {
   } else {
     CapitalDialogHooks hooks;
     hooks.enable_schedule_box = enable;
+    hooks.recalculate = Recalculate_Company;
     Show_Capital_Dialog(state(), item, std::move(hooks), this);
   }
 }

@@ -142,7 +142,7 @@ void CompanyImport::Recalculate() {
   advance(5);
   Calculate_VBA_PL(s, n);
   advance(5);
-  Calculate_VBA_BS(s, n);
+  company_document(s).put_cells(Calculate_VBA_BS(s, n));
   Recalculate_Analysis(s, to_vb(!is_true(has_detail_)));
   advance(3);
   e.ProjectionSettings.StartYear = heading_year(e.StatPLArr(pl::Heading, 1));

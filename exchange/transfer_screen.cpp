@@ -412,7 +412,7 @@ bool frmTransfer::load_steps(const StatementWrites& tables, int32_t CCode, int32
   if (!step(10)) return false;
   Calculate_VBA_PL(s, n);
   if (!step(5)) return false;
-  Calculate_VBA_BS(s, n);
+  Put_Statement_Cells(tables, Calculate_VBA_BS(s, n));
   return step(10);
 }
 

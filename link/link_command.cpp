@@ -38,7 +38,7 @@ int16_t Link_External_Data_Source(AppState& state, const StatementWrites& tables
                                         settings, lib, &tables.costs);
   if (!same_text_any_case(link.LinkSourceFileType, "*.xls") && rebuild_headings) rebuild_headings();
   company.FileChanged = 1;
-  Run_At_Command_Boundary([&] { Run_Recalculation_Chain(state); });
+  Run_At_Command_Boundary([&] { Put_Statement_Cells(tables, Run_Recalculation_Chain(state)); });
   return button;
 }
 

@@ -12,6 +12,7 @@
 #include "link_placing.h"
 #include "notifier.h"
 #include "number_format.h"
+#include "operating_profit_after_tax.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -347,7 +348,7 @@ void Calc_StatPL_RetInc_Aus(LinkState& link, const LinkSettings& settings, bool 
   for (int p = 1; p <= link.NumLinkedPeriods; ++p) {
     const double profit = decided_profit(pl, p, kOpRowsAus, calculate);
     pl(ap::Prof_BTax, p) = Cell(profit);
-    pl(ap::OpProfAT_B, p) = Cell(profit - get_double(pl, ap::Tax, p));
+    pl(ap::OpProfAT_B, p) = Cell(Operating_Profit_After_Tax(profit, get_double(pl, ap::Tax, p)));
     pl(ap::NetExtItems_B, p) = Cell(get_double(pl, ap::NetExtItems_B, p));
     pl(ap::OpProfAT_A, p) = Cell(get_double(pl, ap::NetExtItems_B, p) + get_double(pl, ap::OpProfAT_B, p));
     pl(ap::Net_Prof, p) = Cell(get_double(pl, ap::OpProfAT_A, p) - get_double(pl, ap::MinorityInt_PL, p));

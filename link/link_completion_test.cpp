@@ -56,6 +56,7 @@ TEST(LinkCompletion, AustralianThreePeriods) {
     EXPECT_EQ(f.pl(15, p), sales_other[p - 1]);
     EXPECT_EQ(f.pl(62, p), 0);
     EXPECT_EQ(f.pl(64, p), sales_other[p - 1]);
+    EXPECT_EQ(f.pl(67, p), sales_other[p - 1]);  // after no tax
     EXPECT_EQ(f.pl(78, p), sales_other[p - 1]);
     EXPECT_EQ(f.pl(79, p), opening[p - 1]);
     EXPECT_EQ(f.pl(92, p), closing[p - 1]);

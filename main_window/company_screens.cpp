@@ -12,6 +12,7 @@
 #include "new_company_dialog.h"
 #include "open_screen.h"
 #include "qt_command_targets.h"
+#include "recalculation.h"
 #include "save_as_dialog.h"
 #include "screen_host.h"
 #include "window_commands.h"
@@ -82,7 +83,7 @@ void Register_Company_Dialogs(QtCommandTargets& targets, CompanyScreensHost& win
     auto shown = [&window](const AppState& s) {
       if (MainMenuScreen* m = window.main_menu_screen()) m->Show_Company(s);
     };
-    auto* dialog = new SaveAsDialog(state, window.host_view(), &window.host_widget(), shown);
+    auto* dialog = new SaveAsDialog(state, window.host_view(), &window.host_widget(), shown, Recalculate_Company);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Once saved, the shown screen's first year cell has the focus.
     QObject::connect(dialog, &QDialog::accepted, &window.host_widget(),

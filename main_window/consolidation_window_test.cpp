@@ -34,6 +34,7 @@
 #include "program_end.h"
 #include "qt_busy_cursor.h"
 #include "quarvel_gen_func.h"
+#include "recalculation.h"
 #include "refusal.h"
 #include "retained_profits.h"
 #include "save_as.h"
@@ -63,7 +64,7 @@ class ConsolidationWindow : public ::testing::Test {
     program_.splash()->tick();
     w_ = program_.main_window();
     open_demo();
-    EXPECT_EQ(Save_Company_As(state(), *w_, kSecond, ""), SaveAsResult::Saved);
+    EXPECT_EQ(Save_Company_As(state(), *w_, kSecond, "", Recalculate_Company), SaveAsResult::Saved);
   }
   ~ConsolidationWindow() override {
     set_busy_cursor(previous_cursor_);

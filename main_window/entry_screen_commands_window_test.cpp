@@ -27,10 +27,10 @@
 
 #include "aus_rows.h"
 #include "busy_cursor.h"
-#include "demo_program_test_support.h"
 #include "company_document.h"
 #include "consolidated_save_dialog.h"
 #include "consolidation_screen.h"
+#include "demo_program_test_support.h"
 #include "expenses_schedule.h"
 #include "main_window.h"
 #include "navigation_guard.h"
@@ -39,6 +39,7 @@
 #include "program.h"
 #include "program_end.h"
 #include "qt_busy_cursor.h"
+#include "recalculation.h"
 #include "save_as.h"
 #include "scripted_prompter.h"
 #include "shipped_files.h"
@@ -416,7 +417,7 @@ TEST_F(EntryScreenCommandsTest, TheOpenScreenNeverWritesOverWhatACommandLeaves) 
                                       {us_equity, Consolidation}};
   for (bool aus : {true, false}) {
     MainWindow* w = &open_demo(aus);
-    ASSERT_EQ(Save_Company_As(state(), *w, kCopyName, ""), SaveAsResult::Saved);
+    ASSERT_EQ(Save_Company_As(state(), *w, kCopyName, "", Recalculate_Company), SaveAsResult::Saved);
     // What each command leaves, and asks, when pressed from the main menu.
     std::map<TableCommand, StatementTables> reference;
     std::map<TableCommand, std::vector<std::string>> asked;
@@ -508,7 +509,7 @@ TEST_F(EntryScreenCommandsTest, ASectionModelOverTheDocumentFollowsEachCommand) 
       {"File Open of another company", Step::OpenCopy, TableCommand::Link, 1, kDemoPeriods},
   };
   MainWindow* w = &open_demo(false);
-  ASSERT_EQ(Save_Company_As(state(), *w, kCopyName, ""), SaveAsResult::Saved);
+  ASSERT_EQ(Save_Company_As(state(), *w, kCopyName, "", Recalculate_Company), SaveAsResult::Saved);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     w = &reopen_demo(*w, false);

@@ -10,6 +10,7 @@
 #include "entry_refused.h"
 #include "operating_leases_screen.h"
 #include "rec_asset_dialog.h"
+#include "recalculation.h"
 #include "statbs_screen.h"
 #include "statbs_us_screen.h"
 #include "statpl_us_screen.h"
@@ -88,7 +89,7 @@ class ChangeSHEqtyChild : public frmChangeSHEqty, public ChildScreen {
 // The additional-adjustment screen (both layouts) as a child of the main window.
 class ManAdjChild : public AdditionalAdjustmentsScreen, public ChildScreen {
  public:
-  explicit ManAdjChild(AppState& state) : AdditionalAdjustmentsScreen(state) {}
+  explicit ManAdjChild(AppState& state) : AdditionalAdjustmentsScreen(state, Recalculate_Company) {}
 
   QWidget* widget() override { return this; }
   void commit(AppState& state) override { AdditionalAdjustmentsScreen::commit(state); }
@@ -108,7 +109,7 @@ class ManAdjChild : public AdditionalAdjustmentsScreen, public ChildScreen {
 // The operating-leases screen as a child of the main window.
 class OpLeasesChild : public OperatingLeasesScreen, public ChildScreen {
  public:
-  explicit OpLeasesChild(AppState& state) : OperatingLeasesScreen(state) {}
+  explicit OpLeasesChild(AppState& state) : OperatingLeasesScreen(state, Recalculate_Company) {}
 
   QWidget* widget() override { return this; }
   void commit(AppState& state) override { OperatingLeasesScreen::commit(state); }

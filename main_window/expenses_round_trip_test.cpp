@@ -37,6 +37,7 @@
 #include "qt_busy_cursor.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
+#include "recalculation.h"
 #include "retained_profits.h"
 #include "save_as.h"
 #include "scripted_prompter.h"
@@ -269,7 +270,7 @@ TEST_F(ExpensesRoundTrip, UsConsolidationOpensReconciled) {
   open("US", kUsDemo);
   const int32_t total = raise_us_expenses_by_500();
   save();
-  ASSERT_EQ(Save_Company_As(state(), *w_, "Second Corp", ""), SaveAsResult::Saved);
+  ASSERT_EQ(Save_Company_As(state(), *w_, "Second Corp", "", Recalculate_Company), SaveAsResult::Saved);
 
   w_->menu_item(MainMenu::File, kFileConsolidation)->trigger();
   auto* screen = dynamic_cast<ConsolidationScreen*>(w_->screens().open_screen(ScreenCode::Consol));

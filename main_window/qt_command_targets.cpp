@@ -18,6 +18,7 @@
 #include "link_wizard_runner.h"
 #include "period_pages.h"
 #include "quarvel_gen_func.h"
+#include "recalculation.h"
 
 namespace qv {
 
@@ -34,6 +35,7 @@ void QtCommandTargets::Show_Form(AppState& state, const std::string& form_name, 
   if (form_name == "frmWOCap") {
     AssetDialogHooks hooks;
     hooks.redisplay = [this](AppState&) { screens_.Redisplay_After_Dialog(); };
+    hooks.recalculate = Recalculate_Company;
     Show_WOCap_Dialog(state, std::move(hooks), parent_);
     return;
   }

@@ -31,6 +31,7 @@
 #include "projection_items.h"
 #include "projection_tables.h"
 #include "recalc_test_support.h"
+#include "recalculation.h"
 #include "refusal.h"
 #include "report_grid.h"
 #include "save_as.h"
@@ -464,7 +465,7 @@ TEST_F(ValuationShapeWindow, OneLimitOfTheWACCAgainstGrowthAndARefusalChangesNot
 TEST_F(ValuationShapeWindow, SaveAsSaysItKeepsNoTargetResults) {
   MainWindow& w = open_demo(true);
   auto save_as = [&](const char* name) {
-    SaveAsDialog d(state(), w, nullptr, {});
+    SaveAsDialog d(state(), w, nullptr, {}, Recalculate_Company);
     d.CompList()->setEditText(name);
     return d.cmdSave_Click();
   };

@@ -3,8 +3,10 @@
 #include "adjustment_table.h"
 #include "adjustment_update.h"
 #include "change_field_name_dialog.h"
+#include "command_boundary.h"
 #include "last_period.h"
 #include "lock_dialogs.h"
+#include "recalculation.h"
 
 namespace qv {
 
@@ -26,5 +28,9 @@ void WindowAdjustmentHost::Show_Adjustment_Table() { qv::Show_Adjustment_Table(s
 void WindowAdjustmentHost::Show_Lock_Dialog() { qv::Show_Lock_Dialog(state_, *this, parent_); }
 
 ChildScreen* WindowAdjustmentHost::open_screen() { return screens_.active_screen(); }
+
+void WindowAdjustmentHost::Recalculate(AppState& state) {
+  Run_At_Command_Boundary([&state] { Recalculate_Company(state); });
+}
 
 }  // namespace qv

@@ -31,6 +31,7 @@ class WindowAdjustmentHost : public AdjustmentHost {
   void Show_Lock_Dialog() override;
   // The open screen, nullptr when none is open.
   ChildScreen* open_screen() override;
+  void Recalculate(AppState& state) override;
 
  private:
   AppState& state_;

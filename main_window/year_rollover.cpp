@@ -121,7 +121,7 @@ void roll_over(AppState& state, const StatementWrites& tables, MainWindowView& v
   }
   Calculate_Adjustments(state, kRollOverPeriods);
   Calculate_VBA_PL(state, kRollOverPeriods);
-  Calculate_VBA_BS(state, kRollOverPeriods);
+  Put_Statement_Cells(tables, Calculate_VBA_BS(state, kRollOverPeriods));
   Recalculate_Analysis(state, kTrue);
   Adjust_Valuation_Dates_After_ShiftLeft(state, dropped, kRollOverPeriods);
 }

@@ -4,11 +4,7 @@
 // The state only carries it: the document is made over the state the first
 // time a screen asks for it, so the state needs no Qt header.
 
-#include <functional>
 #include <memory>
-#include <stdexcept>
-
-#include "statement_cells.h"
 
 namespace qv {
 
@@ -23,23 +19,7 @@ struct DocumentHold {
   DocumentHold& operator=(const DocumentHold&) noexcept { return *this; }
   ~DocumentHold() = default;
 
-  // Where the recalculation hands the cells of the statement tables it works
-  // out itself (the period a roll-over freed, rebuilt from the one before):
-  // the document writes them with its key and tells no view, as the
-  // recalculation tells none of its results. Set by the document made over
-  // the state, cleared when it goes; a copy of the state holds none.
-  std::function<void(const StatementCells&)> put_recalculated;
-
-  // Declared last, so the document goes before the hand it clears.
   std::shared_ptr<CompanyDocument> document;
 };
-
-// Hands the recalculation's cells to the document holding the state's
-// tables; with no document there, nothing can write them and the command
-// fails (std::logic_error).
-inline void Put_Recalculated_Cells(DocumentHold& hold, const StatementCells& cells) {
-  if (!hold.put_recalculated) throw std::logic_error("No company document holds the statement tables.");
-  hold.put_recalculated(cells);
-}
 
 }  // namespace qv

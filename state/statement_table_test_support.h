@@ -42,14 +42,6 @@ BoundedArray<Record, Lo, Hi>& writable(StatementRecords<Record, Lo, Hi>& records
   return records.write(test_figure_key());
 }
 
-// A state no document holds: the cells its recalculation works out of the
-// statement tables are written straight into them.
-inline void take_recalculated_cells(AppState& state) {
-  state.document.put_recalculated = [&e = state.engine](const StatementCells& cells) {
-    Put_Statement_Cells(test_writes(e), cells);
-  };
-}
-
 // A table of the engine state, a statement table or another, named by its
 // member: what a table of test cases lists.
 struct EngineTableMember {

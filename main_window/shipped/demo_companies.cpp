@@ -331,7 +331,7 @@ void Fill_Demo_Company(AppState& state, const StatementWrites& tables, const Dem
   fill_cost_of_capital(state);
   // As the entry screens' commit does: the value-based accounts, the
   // analysis and the valuation follow the figures.
-  Run_Recalculation_Chain(state);
+  Put_Statement_Cells(tables, Run_Recalculation_Chain(state));
 }
 
 void Save_Demo_Company(AppState& state) {
