@@ -16,6 +16,7 @@
 #include "qv_error.h"
 #include "retained_profits.h"
 #include "statement_item.h"
+#include "us_equity_sections.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -599,11 +600,33 @@ void CompanyDocument::work_out_changes_in_equity(const SectionRule& rule, int16_
 
 void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts) {
   constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
-  constexpr auto kBalance = static_cast<size_t>(Statement::BalanceSheet);
   Written written;
   for (int16_t item : put_amounts(state_.engine.ChangeEqtyArr.write(key_), period, amounts))
     if (!written.items[kEquity].contains(item)) written.items[kEquity].append(item);
   written.periods[kEquity].append(period);
+  follow_changes_in_equity(period, written);
+  announce(written);
+}
+
+void CompanyDocument::work_out_equity_statement(std::span<const int16_t> periods) {
+  constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
+  DocumentChange change(*this);
+  for (int16_t period : periods) {
+    // Every line of the statement a section counts or the balance sheet
+    // copies, as the table holds it.
+    Written written;
+    for (const SectionLine& line : us::ce::kEquityStatement)
+      if (line.kind != LineKind::WorkedOut) written.items[kEquity].append(line.item);
+    written.periods[kEquity].append(period);
+    follow_changes_in_equity(period, written);
+    announce(written);
+  }
+  change.commit();
+}
+
+void CompanyDocument::follow_changes_in_equity(int16_t period, Written& written) {
+  constexpr auto kEquity = static_cast<size_t>(Statement::ChangesInEquity);
+  constexpr auto kBalance = static_cast<size_t>(Statement::BalanceSheet);
   // Each stage is written before the next reads it; a refusal puts every
   // table back (the change this runs in).
   const CompanyState& c = state_.company;
@@ -627,7 +650,6 @@ void CompanyDocument::set_changes_in_equity_amounts(int16_t period, const std::v
   work_out_from(Statement::BalanceSheet, std::move(moved), period, lines);
   write(lines, period, written.items[kBalance]);
   if (!lines.empty() && !written.periods[kBalance].contains(period)) written.periods[kBalance].append(period);
-  announce(written);
 }
 
 void CompanyDocument::announce(const QList<int>& items, const QList<int>& periods, Statement statement) {

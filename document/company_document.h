@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,6 +235,12 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // (changes_in_equity_rules.h) as they are given, all or none. Either
   // announces each statement's changed cells once.
   void put_cells(const StatementCells& cells);
+  // The US statement's own screen as the document works it out for each of
+  // `periods` from its lines as the table holds them: the sections that
+  // count them (the paid-in capital), the balance sheet's copies of them and
+  // the balance-sheet sections that count those, all or none, announced
+  // once (inside a change under way, with it).
+  void work_out_equity_statement(std::span<const int16_t> periods);
 
   // Edits (document_edit.h): figures typed and not yet written. A command
   // that changes the tables as a whole runs only with no edit open: replace
@@ -340,6 +347,11 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // set_amounts for the changes in equity, and work_out of one of its
   // sections' rules.
   void set_changes_in_equity_amounts(int16_t period, const std::vector<ItemValue>& amounts);
+  // What follows the statement's lines of a period noted in `written` (the
+  // lines moved): the sections that count them, the retained-earnings roll
+  // when one of its lines moved, the balance sheet's copies and its sections
+  // that count them; written and noted there, not announced.
+  void follow_changes_in_equity(int16_t period, Written& written);
   void work_out_changes_in_equity(const SectionRule& rule, int16_t period);
 
   // Raises error 6 of `work` again as the total that passes in the

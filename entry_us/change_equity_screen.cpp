@@ -13,7 +13,6 @@
 #include "busy_cursor.h"
 #include "command_boundary.h"
 #include "company_document.h"
-#include "document_change.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
 #include "recalculation.h"
@@ -157,25 +156,14 @@ void frmChangeSHEqty::Display_Details() {
 
 void frmChangeSHEqty::Calc_TLSE_Details(int, int16_t n) { company_document(state_).work_out(us::bs::kEquity, n); }
 
-void frmChangeSHEqty::restate_shown_periods() {
-  CompanyDocument& document = company_document(state_);
-  // Every shown period in one change of the document, all or none, told once.
-  DocumentChange change(document);
-  for (int i = 0; i < grid_->n(); ++i) {
-    const int16_t p = grid_->period(i);
-    std::vector<ItemValue> lines;
-    for (const SectionLine& line : uc::kEquityStatement)
-      if (line.kind != LineKind::WorkedOut)
-        lines.push_back({line.item, document.amount(Statement::ChangesInEquity, line.item, p)});
-    document.set_amounts(Statement::ChangesInEquity, p, lines);
-  }
-  change.commit();
-}
-
 bool frmChangeSHEqty::Save_ChangeSHEqty_Details() {
   if (grid_->refuse_if_bad_cell()) return false;
-  // The edit and every shown period's lines together, all or none.
-  return grid_->run_guarded([&] { section_.commit_all(*grid_, [this] { restate_shown_periods(); }); });
+  // The edit and what the document works out of every shown period's
+  // lines, together, all or none.
+  std::vector<int16_t> periods;
+  for (int i = 0; i < grid_->n(); ++i) periods.push_back(grid_->period(i));
+  return grid_->run_guarded(
+      [&] { section_.commit_all(*grid_, [&] { company_document(state_).work_out_equity_statement(periods); }); });
 }
 
 void frmChangeSHEqty::Display_ChangeSHEqty_Status() {

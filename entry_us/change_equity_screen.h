@@ -19,10 +19,10 @@
 // the end of the year of every shown column shows what committing the edit
 // would leave (DocumentEdit::preview). The retained earnings and the net
 // investment gains show the document's figures: their schedules write them.
-// The commit (with DataChanged 1) commits the edit together with every
-// shown period's lines as the document holds them, the document working out
-// the paid-in capital, the copies in the balance sheet and its equity
-// totals, all or none; then the boxes into their switches, the
+// The commit (with DataChanged 1) commits the edit, and the document works
+// out every shown period's statement with it
+// (CompanyDocument::work_out_equity_statement: the paid-in capital, the
+// copies in the balance sheet and its equity totals), all or none; then the boxes into their switches, the
 // recalculation chain and the company marked changed; leaving the screen
 // always commits. The store before paging writes the same lines and totals,
 // without the chain. A commit, an unload or a store finds a cell holding
@@ -118,10 +118,10 @@ class frmChangeSHEqty : public QWidget {
   bool Calc_ChangeSHEqty_Details(int Index);
   // Fills every shown column from the tables and sets the navigation bounds.
   void Display_Details();
-  // The store before paging and of the commit: the edit committed together
-  // with every shown period's lines as the document holds them, the
-  // document working out the balance at the end of the year, the copies in
-  // the balance sheet and the equity totals (all columns or none). False
+  // The store before paging and of the commit: the edit committed, the
+  // document working out every shown period's statement with it (the
+  // balance at the end of the year, the copies in the balance sheet and
+  // the equity totals), all columns or none. False
   // when a cell was refused or a figure could not be worked out.
   bool Save_ChangeSHEqty_Details();
   // The boxes shown from their switches (ticked when not 0), enabled unless
@@ -162,11 +162,6 @@ class frmChangeSHEqty : public QWidget {
   // The edit's preview from column i; raises 6 (nothing shown) beyond 32
   // bits.
   void calc_column(int i);
-  // Every shown period's lines handed to the document as it holds them, in
-  // one change of the document, all or none: it works out the paid-in
-  // capital, the copies and the equity totals; a period refused (a total
-  // beyond the 32-bit range, error 6) leaves every period as it was.
-  void restate_shown_periods();
   // Every shown column's cell of a schedule's row := the document's line of
   // its period.
   void refresh_row(int row);

@@ -3,10 +3,7 @@
 #include <vector>
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScopedValueRollback>
 
 #include "column_sums.h"
 #include "form_helpers.h"
@@ -31,17 +28,6 @@ static_assert(std::size(uc::kRetainedEarnings) == frmRetEarn_US::kRetEarnEYrAfte
 // The item a grid row shows (0 for the heading), and the grid row of an item.
 int retained_item_of_row(int row) { return row == 0 ? 0 : uc::kRetainedEarnings[static_cast<size_t>(row - 1)].item; }
 int retained_row_of_item(int16_t item) { return line_of(uc::kRetainedEarnings, item) + 1; }
-
-// A cell's text as shown, to show again.
-struct ShownCell {
-  int row, col;
-  QString text;
-};
-
-void show_again(YearColumnGrid& g, const std::vector<ShownCell>& cells) {
-  for (const ShownCell& cell : cells)
-    if (g.text(cell.row, cell.col) != cell.text) g.set_text(cell.row, cell.col, cell.text);
-}
 
 std::vector<GridRow> retained_earnings_rows() {
   constexpr int kTops[] = {90, 540, 900, 1260, 1620, 1980, 2430, 2790, 3330};
@@ -74,16 +60,6 @@ frmRetEarn_US::frmRetEarn_US(AppState& state, QWidget* parent)
   chkPoolInt_ = add_switch_box("chkBox_0", s.PoolInt, kPoolIntAdj);
   chkReorgAdj_ = add_switch_box("chkBox_1", s.ReorgAdj_EYr, kAdjReOrg);
   Load();
-  // Leaving any opening cell rolls the periods forward.
-  for (int c = 0; c < g.n(); ++c) g.cell(kBalBegYr, c)->installEventFilter(this);
-}
-
-bool frmRetEarn_US::eventFilter(QObject* watched, QEvent* event) {
-  if (Leaves_TextBox(*event)) {
-    const auto at = grid().locate(watched);
-    if (at && at->first == kBalBegYr) grid().run_guarded([this] { CalcOffScreenRetEarn(); });
-  }
-  return YearColumnDialog::eventFilter(watched, event);
 }
 
 void frmRetEarn_US::Display_RetEarn_Details() {
@@ -98,44 +74,25 @@ void frmRetEarn_US::Display_RetEarn_Details() {
 }
 
 void frmRetEarn_US::Calc_RetEarn_Details(int col) {
-  // A roll under way: the cells show what they showed before it.
-  if (rolling_) return;
-  // Every shown column as committing the edit would leave it; a refusal
+  // Every shown column as committing the edit would leave it, the periods
+  // its figures roll into among them; nothing is written, and a refusal
   // leaves every cell as it was.
   section_.show_preview(grid(), col, retained_row_of_item);
-  Named_Total_Lines("the retained earnings of the periods after the page", [this] { CalcOffScreenRetEarn(); });
 }
 
-void frmRetEarn_US::CalcOffScreenRetEarn() {
+void frmRetEarn_US::roll_with_commit() {
   const CompanyState& c = state().company;
-  // A roll under way announces what it wrote, and the columns with typed
-  // figures show what they work out to again: they roll nothing more.
-  if (rolling_ || (c.DataChanged != 1 && !is_true(c.RolledOver))) return;
-  const QScopedValueRollback<bool> rolling(rolling_, true);
-  // An opening typed on a page from period 1 goes to the document, which
-  // rolls every period from it; otherwise they roll from the stored one.
-  // The roll is the tables': every cell keeps what it shows but the opening
-  // handed on, which shows as stored.
-  YearColumnGrid& g = grid();
-  const bool opening = c.FirstDispPeriod == 1;
-  std::vector<ShownCell> shown;
-  std::vector<int> others;
-  for (int col = 0; col < g.n(); ++col)
-    for (int r = 0; r < g.k(); ++r) {
-      if (opening && col == 0 && r == kBalBegYr) continue;
-      shown.push_back({r, col, g.text(r, col)});
-      if (col == 0) others.push_back(r);
-    }
-  if (opening) section_.commit(0, others);
-  qv::CalcOffScreenRetEarn(state());
-  show_again(g, shown);
+  if (c.DataChanged != 1 && !is_true(c.RolledOver)) return;
+  Named_Total_Lines("the retained earnings of the periods after the page",
+                    [this] { Roll_Retained_Earnings_Forward(state()); });
 }
 
 void frmRetEarn_US::Save_RetEarn_Details(int colNo, int16_t) { section_.commit(colNo - 1); }
 
 void frmRetEarn_US::store_column(int col, int16_t) {
-  // The last column's store commits the whole edit, every column together.
-  if (col == grid().n() - 1) section_.commit_all(grid());
+  // The last column's store commits the whole edit, every column together,
+  // and the roll of every period from it, all or none.
+  if (col == grid().n() - 1) section_.commit_all(grid(), [this] { roll_with_commit(); });
 }
 
 }  // namespace qv

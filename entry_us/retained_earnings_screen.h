@@ -16,12 +16,11 @@
 // document as its cell is left. Recomputing a column shows in every shown
 // column what committing the edit would leave (DocumentEdit::preview: each
 // period opening with the closing balance before adjustments of the one
-// before), then rolls every period of the tables forward when the screen
-// holds edits (CalcOffScreenRetEarn, retained_earnings_roll.h), the opening
-// typed here on a page from period 1 committed first; leaving an opening
-// cell does the same. Close (only with DataChanged 1) commits the edit
-// whole, the document rolling every period from it (the balance sheet's
-// retained earnings, equity totals and difference following), stores the
+// before); nothing is written while the analyst types. Close (only with
+// DataChanged 1) commits the edit whole together with the roll of every
+// period from period 1's opening (Roll_Retained_Earnings_Forward,
+// retained_earnings_roll.h), all or none: the balance sheet's retained
+// earnings, equity totals and difference follow. It stores the
 // boxes, then DataChanged 0 and FileChanged 1. Close is the only way out.
 
 #include <cstdint>
@@ -51,12 +50,10 @@ class frmRetEarn_US : public YearColumnDialog {
   // Fills the shown columns from the tables as stored; the first opening
   // balance is typed only on a page from period 1.
   void Display_RetEarn_Details();
-  // The shown columns from column `col` (from 0) on, then the roll of every
-  // period; raises 6 (no cell changed) when a balance leaves 32 bits.
+  // The shown columns as committing the edit would leave them, the
+  // figures typed into column `col` (from 0) handed to it first; writes
+  // nothing and raises 6 (no cell changed) when a balance leaves 32 bits.
   void Calc_RetEarn_Details(int col);
-  // CalcOffScreenRetEarn, the opening balance typed into BalBegYr(0) on a
-  // page from period 1 handed to the document first.
-  void CalcOffScreenRetEarn();
   // Column colNo (from 1) into period n: the figures typed into it go to
   // the document (the net income is the P&L's, never typed here), which
   // rolls every period from them.
@@ -66,12 +63,14 @@ class frmRetEarn_US : public YearColumnDialog {
   void display() override { Display_RetEarn_Details(); }
   void recompute_column(int col) override { Calc_RetEarn_Details(col); }
   void store_column(int col, int16_t period) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QCheckBox* chkPoolInt_;
   QCheckBox* chkReorgAdj_;
-  bool rolling_ = false;  // the periods are being rolled forward
+  // What the commit writes besides the edit's figures: the roll of every
+  // period (CalcOffScreenRetEarn's, when the screen holds edits or the
+  // periods were just rolled over); 6 names the retained earnings.
+  void roll_with_commit();
   ShownSection section_{Statement::ChangesInEquity, us::ce::kRetainedEarnings, us::ce::kItems};
 };
 

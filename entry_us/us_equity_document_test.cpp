@@ -51,6 +51,36 @@ class UsEquityDocument : public ::testing::Test {
     QApplication::processEvents();
   }
 
+  // The cells of the changes in equity and of the balance sheet.
+  std::pair<Table, Table> tables() const {
+    return {state_->engine.ChangeEqtyArr.table(), state_->engine.BSArr.table()};
+  }
+  static bool same(const Table& a, const Table& b) {
+    if (a.rows() != b.rows() || a.cols() != b.cols()) return false;
+    for (int r = 1; r <= a.rows(); ++r)
+      for (int c = 1; c <= a.cols(); ++c)
+        if (!(a(r, c) == b(r, c))) return false;
+    return true;
+  }
+  // Fails when either table no longer holds what `kept` holds.
+  void expect_tables_as(const std::pair<Table, Table>& kept) const {
+    EXPECT_TRUE(same(state_->engine.ChangeEqtyArr.table(), kept.first));
+    EXPECT_TRUE(same(state_->engine.BSArr.table(), kept.second));
+  }
+  // The retained-earnings screen shown over the company.
+  std::unique_ptr<frmRetEarn_US> shown_retained_earnings() {
+    auto schedule = std::make_unique<frmRetEarn_US>(*state_);
+    schedule->show();
+    QApplication::processEvents();
+    return schedule;
+  }
+  // The opening of period 1 and the dividends of period 2 typed into the
+  // retained-earnings screen, each confirmed with an arrow.
+  static void type_opening_and_dividends(frmRetEarn_US& schedule) {
+    enter(schedule.grid().cell(frmRetEarn_US::kBalBegYr, 0), "1000");
+    enter(schedule.grid().cell(frmRetEarn_US::kDivDeclared, 1), "200");
+  }
+
   testing::ScriptedPrompter prompter_;
   std::unique_ptr<AppState> state_;
 };
@@ -93,6 +123,58 @@ TEST_F(UsEquityDocument, ADividendTypedShowsTheRollOfEveryShownPeriodAndOnlyClos
   EXPECT_EQ(cell_leading_number(equity(ce::RetEarnEYrAfterAdj, 3)), 1300);
   EXPECT_EQ(balance(bs::RetEarnEYrAfterAdj, 3), 1300);
   EXPECT_FALSE(company_document(*state_).has_open_edit_besides(nullptr));
+}
+
+TEST_F(UsEquityDocument, TypedRetainedEarningsWriteNothingUntilCloseWritesThemWithTheRoll) {
+  // Stale figures the roll puts right: period 3 opened with 77.
+  equity(ce::RetEarnBegYr, 3) = Cell(77.0);
+  const auto kept = tables();
+  const std::unique_ptr<frmRetEarn_US> schedule = shown_retained_earnings();
+  YearColumnGrid& g = schedule->grid();
+  type_opening_and_dividends(*schedule);
+  // The columns show the roll at once ...
+  EXPECT_EQ(g.text(frmRetEarn_US::kBalBegYr, 1).toStdString(), "1,500");
+  EXPECT_EQ(g.text(frmRetEarn_US::kBalBegYr, 2).toStdString(), "1,800");
+  EXPECT_EQ(g.text(frmRetEarn_US::kRetEarnEYrAfterAdj, 2).toStdString(), "2,300");
+  // ... and every table holds what it held, arrows and all.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(g.cell(frmRetEarn_US::kOthChanges, 2), &down);
+  expect_tables_as(kept);
+
+  ASSERT_TRUE(schedule->cmdClose_Click());
+  EXPECT_EQ(cell_leading_number(equity(ce::RetEarnBegYr, 1)), 1000);
+  EXPECT_EQ(cell_leading_number(equity(ce::DivDeclared, 2)), 200);
+  EXPECT_EQ(cell_leading_number(equity(ce::RetEarnBegYr, 3)), 1800);
+  EXPECT_EQ(cell_leading_number(equity(ce::RetEarnEYrAfterAdj, 3)), 2300);
+  EXPECT_EQ(balance(bs::RetEarnEYrAfterAdj, 3), 2300);
+  EXPECT_EQ(balance(bs::Diff, 3), -2300);
+  EXPECT_FALSE(company_document(*state_).has_open_edit_besides(nullptr));
+}
+
+TEST_F(UsEquityDocument, RetainedEarningsDroppedWithoutCloseLeaveTheDocumentAsItWas) {
+  equity(ce::RetEarnBegYr, 3) = Cell(77.0);
+  const auto kept = tables();
+  {
+    const std::unique_ptr<frmRetEarn_US> schedule = shown_retained_earnings();
+    type_opening_and_dividends(*schedule);
+    EXPECT_TRUE(company_document(*state_).has_open_edit_besides(nullptr));
+  }
+  EXPECT_FALSE(company_document(*state_).has_open_edit_besides(nullptr));
+  expect_tables_as(kept);
+}
+
+TEST_F(UsEquityDocument, ARollRefusedAtCloseWritesNoneOfTheTypedFigures) {
+  // Period 3's movements pass the 32-bit range once period 2 closes above
+  // 2,147,000,000: the roll refuses the commit as a whole.
+  equity(ce::OthCharges, 3) = Cell(2147000000.0);
+  const auto kept = tables();
+  const std::unique_ptr<frmRetEarn_US> schedule = shown_retained_earnings();
+  enter(schedule->grid().cell(frmRetEarn_US::kDivDeclared, 0), "100");
+  enter(schedule->grid().cell(frmRetEarn_US::kOthChanges, 1), "1000000");
+  EXPECT_FALSE(schedule->cmdClose_Click());
+  expect_tables_as(kept);
+  EXPECT_EQ(schedule->grid().text(frmRetEarn_US::kDivDeclared, 0).toStdString(), "100");  // kept as typed
+  EXPECT_TRUE(company_document(*state_).has_open_edit_besides(nullptr));
 }
 
 TEST_F(UsEquityDocument, NetInvestmentGainsStoredMoveTheBalanceSheetsEquity) {

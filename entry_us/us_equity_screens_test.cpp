@@ -524,20 +524,26 @@ TEST_F(RetEarnUS, OpeningTypedOnAPageFromPeriodOneRollsEverything) {
   EXPECT_EQ(text(RE::kRetEarnEYrAfterAdj, 0), "1,270");
   EXPECT_EQ(text(RE::kBalBegYr, 1), "1,250");  // the next opens before adjustments
   EXPECT_EQ(text(RE::kRetEarnEYrBefAdj, 5), "2,500");
-  // Every period of the tables has rolled, before any close.
-  EXPECT_EQ(num(ce(14, 1)), 1000);
-  EXPECT_EQ(num(ce(14, 8)), 1000 + 7 * 250);
-  EXPECT_EQ(num(ce(24, 8)), 1000 + 8 * 250 + 20);
-  EXPECT_EQ(num(bs(156, 8)), 1000 + 8 * 250 + 20);
-  for (int p = 1; p <= 8; ++p) EXPECT_EQ(num(ce(15, p)), 500);  // the P&L's
+  // The tables hold what they held until Close.
+  EXPECT_EQ(num(ce(14, 1)), 0);
+  EXPECT_EQ(num(ce(14, 8)), 0);
+  EXPECT_EQ(num(bs(156, 8)), 0);
 
   // A new opening typed and left by a click elsewhere rolls too.
   focus(cell(RE::kBalBegYr, 0));
   cell(RE::kBalBegYr, 0)->setText("2000");
   focus(cell(RE::kDivDeclared, 2));
-  EXPECT_EQ(num(ce(14, 1)), 2000);
-  EXPECT_EQ(num(ce(19, 8)), 2000 + 8 * 250);
   EXPECT_EQ(text(RE::kBalBegYr, 0), "2,000");
+  EXPECT_EQ(text(RE::kRetEarnEYrBefAdj, 5), "3,500");
+  EXPECT_EQ(num(ce(14, 1)), 0);
+  // Close writes the opening and every period rolled from it.
+  ASSERT_TRUE(s.cmdClose_Click());
+  EXPECT_EQ(num(ce(14, 1)), 2000);
+  EXPECT_EQ(num(ce(14, 8)), 2000 + 7 * 250);
+  EXPECT_EQ(num(ce(19, 8)), 2000 + 8 * 250);
+  EXPECT_EQ(num(ce(24, 8)), 2000 + 8 * 250 + 20);
+  EXPECT_EQ(num(bs(156, 8)), 2000 + 8 * 250 + 20);
+  for (int p = 1; p <= 8; ++p) EXPECT_EQ(num(ce(15, p)), 500);  // the P&L's
 }
 
 TEST_F(RetEarnUS, WithoutEditsTheRollWaitsAndCloseStoresNothing) {

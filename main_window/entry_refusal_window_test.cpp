@@ -304,15 +304,18 @@ TEST_F(EntryRefusalTest, USBalanceSheet) {
 }
 
 TEST_F(EntryRefusalTest, USChangesInEquity) {
+  // clang-format off
   run_table(false, {
       {"frmChangeSHEqty", 10, {}, {{"ComShares", kBig}, {"PrefStock", kBig}}, "", "", 1,
        {{"PrefStock", "2146000000"}}},
-      {"frmRetEarn_US", 10, {"lblRetEarn"}, {{"BalBegYr", kBig}, {"OthChanges", kBig}}, "", "", 1,
+      // The other changes are taken off the balance: less them passes it.
+      {"frmRetEarn_US", 10, {"lblRetEarn"}, {{"BalBegYr", kBig}, {"OthChanges", "-" + kBig}}, "", "", 1,
        {{"BalBegYr", "2146000000"}}},
       // A figure that passes the equity totals is refused by the changes in
       // equity beneath when they are left.
       {"frmNetInv_US", 10, {"lblNetInvestGain"}, {{"InvGain", kBig}, {"UnrealInvGain", kBig}}},
   });
+  // clang-format on
 }
 
 }  // namespace
