@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "au_pl_totals.h"
 #include "aus_balance_sections.h"
@@ -14,6 +15,7 @@
 #include "passing_total.h"
 #include "profit_loss_rules.h"
 #include "qv_error.h"
+#include "recalc_driver.h"
 #include "retained_profits.h"
 #include "statement_item.h"
 #include "us_equity_sections.h"
@@ -64,7 +66,11 @@ void CompanyDocument::set_period_months(const std::vector<PeriodMonths>& months,
 }
 
 std::vector<ExpensePosting> CompanyDocument::post_expense_differences() {
-  return Post_Expense_Differences(state_, writes());
+  DocumentChange change(*this);
+  for (const HeldCostMove* move : held_cost_moves()) set_cost_record(move->period, move->change);
+  std::vector<ExpensePosting> posted = Post_Expense_Differences(state_, writes());
+  change.commit();
+  return posted;
 }
 
 void CompanyDocument::post_balance_differences() { Post_Balance_Differences(state_, writes()); }
@@ -85,6 +91,16 @@ void CompanyDocument::put_back(const DocumentFigures& kept) {
 CompanyDocument& company_document(AppState& state) {
   if (!state.document.document) state.document.document = std::make_shared<CompanyDocument>(state);
   return *state.document.document;
+}
+
+CostRec Shown_Cost_Record(const AppState& state, int16_t period) {
+  if (!state.document.document) return state.engine.CostRec_Arr[period];
+  return state.document.document->shown_cost_record(period);
+}
+
+bool Shown_Expenses_Differ(const AppState& state) {
+  if (!state.document.document) return is_true(ExpensesNotReconciled(state));
+  return state.document.document->shown_expenses_differ();
 }
 
 ReplaceTables replace_hook(AppState& state) {
@@ -301,11 +317,14 @@ void CompanyDocument::set_profit_loss_amounts(int16_t period, const std::vector<
 std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std::vector<int16_t>& moved,
                                                        const std::vector<ItemAmount>& worked) {
   return naming_overflow(Statement::ProfitLoss, "the profit and loss totals", period, [&] {
-    const PLColumnWorked column = PL_Column_Totals(state_, period, moved, [this, period, &worked](int16_t line) {
-      const auto it =
-          std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
-      return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
-    });
+    const PLColumnWorked column = PL_Column_Totals(
+        state_, period, moved,
+        [this, period, &worked](int16_t line) {
+          const auto it =
+              std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
+          return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
+        },
+        [this](int16_t p) { return cost_record(p); });
     if (column.record) set_cost_record(period, *column.record);
     return column.lines;
   });
@@ -316,6 +335,26 @@ int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_
 }
 
 const CostRec& CompanyDocument::cost_record(int16_t period) const { return state_.engine.CostRec_Arr[period]; }
+
+CostRec CompanyDocument::shown_cost_record(int16_t period) const {
+  CostRec record = cost_record(period);
+  for (const HeldCostMove* move : held_cost_moves())
+    if (move->period == period) record = Cost_Record_After(record, move->change);
+  return record;
+}
+
+std::vector<const HeldCostMove*> CompanyDocument::held_cost_moves() const {
+  std::vector<const HeldCostMove*> moves;
+  for (const OpenEdit* edit : open_edits_)
+    for (const HeldCostMove& move : edit->held_cost_moves()) moves.push_back(&move);
+  std::sort(moves.begin(), moves.end(),
+            [](const HeldCostMove* a, const HeldCostMove* b) { return a->order < b->order; });
+  return moves;
+}
+
+bool CompanyDocument::shown_expenses_differ() const {
+  return is_true(ExpensesNotReconciled(state_, [this](int16_t p) { return shown_cost_record(p); }));
+}
 
 const CostRec& CompanyDocument::set_cost_record(int16_t period, const CostRecordChange& change) {
   CostRec& record = state_.engine.CostRec_Arr.write(key_)[period];

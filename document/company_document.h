@@ -44,13 +44,25 @@
 
 namespace qv {
 
+// A move of a period's cost-reconciliation record an edit holds
+// (DocumentEdit::move_cost_record), numbered in the order the moves of every
+// edit were made.
+struct HeldCostMove {
+  uint64_t order;
+  int16_t period;
+  CostRecordChange change;
+};
+
 // What the document asks of an edit that holds figures (document_edit.h):
 // to commit them all, whole; and to write them inside a change the document
-// runs and puts back (try_out), the edit left as it is.
+// runs and puts back (try_out), the edit left as it is. An edit may hold
+// moves of the cost-reconciliation records too: the records shown are the
+// document's as those moves leave them (shown_cost_record).
 class OpenEdit {
  public:
   virtual void commit_all() = 0;
   virtual void write_held() = 0;
+  virtual std::span<const HeldCostMove> held_cost_moves() const { return {}; }
 
  protected:
   ~OpenEdit() = default;
@@ -135,6 +147,15 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // DocumentChange a refused change puts the record back with the tables.
   const CostRec& cost_record(int16_t period) const;
   const CostRec& set_cost_record(int16_t period, const CostRecordChange& change);
+  // The record of a period as the screens show it while the analyst types:
+  // the document's, moved by what every open edit holds
+  // (DocumentEdit::move_cost_record), in the order the moves were made;
+  // nothing is written. A move beyond the 32-bit range raises 6.
+  CostRec shown_cost_record(int16_t period) const;
+  // Whether the detailed and the automatic expenses of some period the
+  // company holds differ in the records as shown (ExpensesNotReconciled
+  // over shown_cost_record).
+  bool shown_expenses_differ() const;
 
   // Australian layout: the balance sheet's retained profit of every period
   // takes the P&L's closing one (Copy_BS_Retained_Profit), its totals left
@@ -194,7 +215,10 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // into the P&L and its cost-reconciliation record (the periods posted
   // returned), or every period's balance-sheet difference posted to the bank
   // overdraft. Announce nothing: the dialogs show the screens what they
-  // posted.
+  // posted. The expense differences posted are those shown: the moves of
+  // the records the open edits hold are written first, as the analyst's
+  // answer to what was shown (an edit committing later moves them again to
+  // the same automatic expenses, the difference staying posted).
   std::vector<ExpensePosting> post_expense_differences();
   void post_balance_differences();
 
@@ -372,8 +396,13 @@ class CompanyDocument : public QObject, public ChangedDocument {
   void edit_closed(OpenEdit* edit);
   void edit_typed();
 
+  // The moves of the records every open edit holds, in the order they
+  // were made.
+  std::vector<const HeldCostMove*> held_cost_moves() const;
   // The state's statement tables and records, written with the key.
   StatementWrites writes();
+  // The number of the next move of a cost-reconciliation record an edit holds.
+  uint64_t next_cost_move() { return ++cost_moves_; }
 
   AppState& state_;
   FigureKey key_;  // leave to write the statement tables
@@ -381,10 +410,19 @@ class CompanyDocument : public QObject, public ChangedDocument {
   std::vector<OpenEdit*> open_edits_;  // in the order they opened
   // open_edits_preview, once worked out: none (refused) or the figures.
   std::optional<std::optional<TriedFigures>> edits_preview_;
+  uint64_t cost_moves_ = 0;  // moves of the records the edits were handed
 };
 
 // The document over the state: the one it holds, made the first time.
 CompanyDocument& company_document(AppState& state);
+
+// A period's cost-reconciliation record as the screens show it (the
+// document's shown_cost_record; CostRec_Arr while no document is made), and
+// whether the detailed and automatic expenses of some period differ in the
+// records so shown: what a window asks before it leaves the screens typed
+// into, or tells the analyst which periods differ.
+CostRec Shown_Cost_Record(const AppState& state, int16_t period);
+bool Shown_Expenses_Differ(const AppState& state);
 
 // The document's replace as the hook a screen or dialog below the document is
 // handed (the companies' dialogs, the consolidation): it runs a change of the

@@ -37,7 +37,7 @@ DocumentEdit::~DocumentEdit() {
 
 void DocumentEdit::note_open() {
   preview_.reset();
-  if (typed_.empty()) {
+  if (!is_open()) {
     worked_.clear();
     document_.edit_closed(this);
   } else {
@@ -87,8 +87,10 @@ std::vector<ItemAmount> DocumentEdit::work_out(Statement statement, SectionLines
 PLColumnWorked DocumentEdit::work_out_column(int16_t period, std::span<const int16_t> moved) {
   PLColumnWorked worked =
       Passing_In(Statement::ProfitLoss, period, document_.heading(period), "the profit and loss totals", [&] {
-        return PL_Column_Totals(document_.state(), period, moved,
-                                [&](int16_t item) { return whole_amount(Statement::ProfitLoss, item, period); });
+        return PL_Column_Totals(
+            document_.state(), period, moved,
+            [&](int16_t item) { return whole_amount(Statement::ProfitLoss, item, period); },
+            [this](int16_t p) { return cost_record(p); });
       });
   keep_worked(Statement::ProfitLoss, period, worked.lines);
   return worked;
@@ -105,6 +107,24 @@ void DocumentEdit::keep_worked(Statement statement, int16_t period, const std::v
       it->line = line;
     }
   }
+}
+
+CostRec DocumentEdit::move_cost_record(int16_t period, const CostRecordChange& change) {
+  // Worked out before it is held: a record beyond the range holds nothing.
+  const CostRec after = Cost_Record_After(cost_record(period), change);
+  cost_moves_.push_back({document_.next_cost_move(), period, change});
+  note_open();
+  return after;
+}
+
+void DocumentEdit::drop_cost_moves_after(size_t count) {
+  if (count >= cost_moves_.size()) return;
+  cost_moves_.resize(count);
+  note_open();
+}
+
+void DocumentEdit::write_cost_moves() {
+  for (const HeldCostMove& move : cost_moves_) document_.set_cost_record(move.period, move.change);
 }
 
 bool DocumentEdit::holds(Statement statement, int16_t item, int16_t period) const {
@@ -129,7 +149,7 @@ void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committe
 
 void DocumentEdit::preview(std::optional<int16_t> column) {
   preview_.reset();
-  if (typed_.empty() && !column) return;
+  if (!is_open() && !column) return;
   preview_ = document_.try_out([&] {
     write_held();
     if (column) document_.work_out_column(*column);
@@ -158,11 +178,50 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
   // written, unless it did not fit before them either (their own commits
   // refuse it then).
   const bool others_fit = document_.others_fit(this);
+  // The records as this edit's moves alone would leave them: what the
+  // document's rules write besides them shows in what the commit leaves.
+  const int16_t periods = document_.period_count();
+  std::vector<CostRec> moved_alone;
+  for (int16_t p = 1; p <= periods; ++p) {
+    CostRec record = document_.cost_record(p);
+    for (const HeldCostMove& move : cost_moves_)
+      if (move.period == p) record = Cost_Record_After(record, move.change);
+    moved_alone.push_back(record);
+  }
   DocumentChange change(document_);
+  write_cost_moves();
   write_typed(committed);
   if (then) then();
   if (others_fit) document_.check_others(this);
   change.commit();
+  // The other open edits hold moves made before the records were written
+  // now: what was written stands over them, as if it had been written after
+  // them (the difference as written is worked out again over theirs).
+  for (OpenEdit* other : document_.open_edits_) {
+    if (other == this) continue;
+    for (const HeldCostMove& held : other->held_cost_moves()) {
+      if (held.period < 1 || held.period > periods) continue;
+      CostRecordChange written;
+      for (const HeldCostMove& own : cost_moves_) {
+        if (own.period != held.period || own.order < held.order) continue;
+        if (own.change.detailed) written.detailed = own.change.detailed;
+        if (own.change.automatic) written.automatic = own.change.automatic;
+      }
+      const CostRec& before = moved_alone[static_cast<size_t>(held.period - 1)];
+      const CostRec& after = document_.cost_record(held.period);
+      if (after.Detailed != before.Detailed) written.detailed = after.Detailed;
+      if (after.Automatic != before.Automatic) written.automatic = after.Automatic;
+      if (!written.detailed && !written.automatic) continue;
+      // The moves are the other edit's own, held as it made them.
+      auto& move = const_cast<CostRecordChange&>(held.change);
+      if (written.detailed) {
+        move.detailed.reset();
+        move.shown_detailed.reset();
+      }
+      if (written.automatic) move.automatic.reset();
+    }
+  }
+  cost_moves_.clear();
   std::erase_if(typed_, committed);
   // What the periods committed work out to comes from the document now.
   std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
@@ -170,6 +229,7 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
 }
 
 void DocumentEdit::write_held() {
+  write_cost_moves();
   write_typed([](const Typed&) { return true; });
 }
 

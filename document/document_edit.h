@@ -5,10 +5,16 @@
 // rules (section_rules.h) work out from them over what the document holds;
 // committing writes every figure of the edit (or of one period) to the
 // document together, all or none, and the document announces the change
-// once. An edit holding figures is open: the document commits it before a
-// command replaces its tables (CompanyDocument::replace). An edit destroyed
-// drops its figures: the document is left as it is.
+// once. The moves of the cost-reconciliation records the screen works out
+// as the analyst types (the automatic expenses of a typed operating profit,
+// the detailed expenses of a typed expense) are the edit's too: the screens
+// show the records as they leave them (CompanyDocument::shown_cost_record),
+// and a commit writes them with the figures. An edit holding figures or
+// moves is open: the document commits it before a command replaces its
+// tables (CompanyDocument::replace). An edit destroyed drops its figures
+// and moves: the document is left as it is.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +25,7 @@
 #include <QPointer>
 
 #include "company_document.h"
+#include "cost_record.h"
 #include "profit_loss_rules.h"
 #include "section_lines.h"
 #include "section_rules.h"
@@ -76,7 +83,23 @@ class DocumentEdit : public QObject, public OpenEdit {
   // or not.
   void preview(std::optional<int16_t> column = std::nullopt);
 
-  bool is_open() const { return !typed_.empty(); }
+  bool is_open() const { return !typed_.empty() || !cost_moves_.empty(); }
+
+  // Moves the period's cost-reconciliation record as `change` says
+  // (cost_record.h), held as the edit's until it commits; the document's
+  // record stays. Returns the record as shown then (cost_record). A record
+  // beyond the 32-bit range raises 6 and the edit stays as it was. What the
+  // change keeps in the statement (detailed_in_statement) is written with
+  // the record at the commit.
+  CostRec move_cost_record(int16_t period, const CostRecordChange& change);
+  // The period's record as shown: the document's, moved by what this edit
+  // and the other open ones hold (CompanyDocument::shown_cost_record).
+  CostRec cost_record(int16_t period) const { return document_.shown_cost_record(period); }
+  // How many moves the edit holds, and dropping those made after the first
+  // `count` of them (a screen's attempt refused part way).
+  size_t cost_moves_held() const { return cost_moves_.size(); }
+  void drop_cost_moves_after(size_t count);
+  std::span<const HeldCostMove> held_cost_moves() const override { return cost_moves_; }
 
   // Writes the figures typed (of `period` only, when given) to the document
   // together, then runs `then` (what the screen's store works out besides),
@@ -92,6 +115,8 @@ class DocumentEdit : public QObject, public OpenEdit {
   // period; the edit's other figures stay held.
   void commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
                     const std::function<void()>& then = {});
+  // Every commit writes every move of the records the edit holds first, in
+  // the order they were made: the records are the screen's, not a column's.
   // commit of every figure (the document's commit of its open edits).
   void commit_all() override { commit(); }
   // Writes every figure typed to the document without committing it: what a
@@ -111,6 +136,8 @@ class DocumentEdit : public QObject, public OpenEdit {
   // Writes the figures typed of the periods `committed` takes to the
   // document, each statement's of a period together, the periods in order.
   void write_typed(const std::function<bool(const Typed&)>& committed);
+  // Writes the moves of the records the edit holds to the document.
+  void write_cost_moves();
   // Keeps worked-out lines of a period as the edit's.
   void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
   // commit of the figures `committed` takes, the worked-out lines of the
@@ -128,6 +155,7 @@ class DocumentEdit : public QObject, public OpenEdit {
   };
   std::vector<Worked> worked_;
   std::optional<CompanyDocument::TriedFigures> preview_;
+  std::vector<HeldCostMove> cost_moves_;  // in the order they were made
 };
 
 }  // namespace qv

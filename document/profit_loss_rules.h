@@ -15,6 +15,7 @@
 #include "app_state.h"
 #include "changes_in_equity_rules.h"
 #include "cost_record.h"
+#include "recalc_driver.h"
 #include "section_rules.h"
 
 namespace qv {
@@ -47,8 +48,12 @@ struct PLColumnWorked {
 // operating profit after tax (unless the switch shows the profits after the
 // extraordinary items alone), after the extraordinary items, and the net
 // profit.
+//
+// The cost-reconciliation records are read through `record` (an open
+// edit's view of them, CompanyDocument::shown_cost_record); none given,
+// from CostRec_Arr.
 PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
-                                const AmountOfItem& amount);
+                                const AmountOfItem& amount, const CostRecordOf& record = {});
 
 // What follows period p's P&L column as it is about to take the `worked`
 // lines, before any of them is written. US: the period's retained earnings

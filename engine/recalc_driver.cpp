@@ -215,8 +215,12 @@ void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& table
 }
 
 VbBool ExpensesNotReconciled(const AppState& state) {
-  for (int p = 1; p <= state.company.NumYrs; ++p) {
-    if (state.engine.CostRec_Arr[p].Difference != 0) return kTrue;
+  return ExpensesNotReconciled(state, [&state](int16_t p) { return state.engine.CostRec_Arr[p]; });
+}
+
+VbBool ExpensesNotReconciled(const AppState& state, const CostRecordOf& record) {
+  for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
+    if (record(p).Difference != 0) return kTrue;
   }
   return kFalse;
 }

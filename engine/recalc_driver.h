@@ -52,9 +52,13 @@ void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuar
 void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
                                    int16_t periods);
 
+// The cost-reconciliation record of a period as a reader sees it.
+using CostRecordOf = std::function<CostRec(int16_t period)>;
+
 // True (-1) when the detailed and automatic expenses of some period 1 to
-// NumYrs disagree.
+// NumYrs disagree: in CostRec_Arr, or in the records `record` reads.
 VbBool ExpensesNotReconciled(const AppState& state);
+VbBool ExpensesNotReconciled(const AppState& state, const CostRecordOf& record);
 
 // The fourth step of the chain: the analysis engine clears its tables, loads
 // the value-based and statutory figures and computes the per-period results.

@@ -16,6 +16,7 @@
 #include "column_sums.h"
 #include "company_document.h"
 #include "document_change.h"
+#include "document_edit.h"
 #include "info_dialog.h"
 #include "int16.h"
 #include "interest_schedule.h"
@@ -76,21 +77,23 @@ Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
   chkOther_->setObjectName("chkOther");
   chkOther_->hide();
   Load();
-  DiffAtLoad_ = is_true(ExpensesNotReconciled(state));
+  DiffAtLoad_ = company_document(state).shown_expenses_differ();
   chkOther_->setChecked(false);
 }
 
 void Y1Costs::Display_Cost_Details() {
-  const EngineState& e = state().engine;
+  const CompanyDocument& document = company_document(state());
   YearColumnGrid& g = grid();
-  // The lines as the document holds them; the total as stored.
+  // The lines as the document holds them; the total as stored; the records
+  // as the screens show them.
   section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
     g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
     g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
-    g.set_amount(kAutoCosts, c, e.CostRec_Arr[p].Automatic);
-    g.set_amount(kDiffCost, c, e.CostRec_Arr[p].Difference);
+    const CostRec record = document.shown_cost_record(static_cast<int16_t>(p));
+    g.set_amount(kAutoCosts, c, record.Automatic);
+    g.set_amount(kDiffCost, c, record.Difference);
   }
   g.Reset_Navigation_Bounds();
   DisplayInfoIfDifference();
@@ -99,7 +102,7 @@ void Y1Costs::Display_Cost_Details() {
 void Y1Costs::DisplayInfoIfDifference() {
   bool any = false;
   for (int c = 0; c < grid().n() && !any; ++c)
-    any = company_document(state()).cost_record(grid().period(c)).Difference != 0;
+    any = company_document(state()).shown_cost_record(grid().period(c)).Difference != 0;
   cmdInfo_->setVisible(any);
 }
 
@@ -115,9 +118,11 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   if (total_line == worked.end()) return;
   const int32_t total = total_line->amount;
   CompanyDocument& document = company_document(state());
+  // The record follows the total at once, held by the section's edit until
+  // the column is stored.
+  DocumentEdit& edit = section_.edit();
   if (DiffAtLoad_) {
-    // The record's difference follows the total at once.
-    const int32_t difference = document.set_cost_record(period, {.detailed = total}).Difference;
+    const int32_t difference = edit.move_cost_record(period, {.detailed = total}).Difference;
     g.set_amount(kTC, i, total);
     g.set_amount(kDiffCost, i, difference);
     DisplayInfoIfDifference();
@@ -127,7 +132,7 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
     return Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
   });
   g.set_amount(kTC, i, total);
-  document.set_cost_record(period, {.detailed = total, .automatic = total});
+  edit.move_cost_record(period, {.detailed = total, .automatic = total});
   g.set_amount(kAutoCosts, i, total);
   g.set_text(kDiffCost, i, "0");
   parent_.grid().set_amount(StatPLParent::kCost, i, total);
@@ -157,7 +162,9 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
   }
   // The record as the column shows it: the total stored, the automatic
   // expenses as shown (the total itself while they follow it).
-  document.set_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)});
+  DocumentEdit& edit = section_.edit();
+  edit.move_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)});
+  edit.commit(period);
   change.commit();
 }
 
@@ -192,8 +199,8 @@ ReconcileAnswer Y1Costs::ask_reconcile() {
   std::string text =
       "The Detailed Expenses do not agree to the Automatic Expenses(Sales & Other Income - Operating Profit) for :";
   const Table& pl = state().engine.StatPLArr;
-  for (int p = 1; p <= state().company.NumYrs; ++p) {
-    const int32_t d = state().engine.CostRec_Arr[p].Difference;
+  for (int16_t p = 1; p <= state().company.NumYrs; ++p) {
+    const int32_t d = Shown_Cost_Record(state(), p).Difference;
     if (d != 0) text += "\n" + cell_text(pl(pl::Heading, p)) + "   " + format_number(d, kPicAmount);
   }
   text += "\n\nYes: adjust Fixed Expenses by the difference.\nNo: reconcile Expenses by hand.\n"
@@ -228,7 +235,7 @@ bool Y1Costs::cmdClose_Click() {
       if (!stored) return false;
     }
   }
-  if (!is_true(ExpensesNotReconciled(state()))) {
+  if (!company_document(state()).shown_expenses_differ()) {
     cmdInfo_->hide();
     parent_.Set_Cost_Strip(false);
   } else if (!chkOther_->isChecked()) {

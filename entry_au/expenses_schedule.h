@@ -21,9 +21,10 @@
 // buttons follow the document as their schedules close. Close hands the
 // document only the variable and fixed expenses typed into each column and
 // has it work out the total; in follow mode, when the total moved, the
-// document takes the operating profit it leaves of the sales. The document
-// writes the cost-reconciliation records (CostRec_Arr) as the columns show
-// them.
+// document takes the operating profit it leaves of the sales. While the
+// analyst types, the section's edit holds the moves of the
+// cost-reconciliation records the columns show (DocumentEdit::
+// move_cost_record); storing a column writes them with its figures.
 
 #include <cstdint>
 #include <functional>

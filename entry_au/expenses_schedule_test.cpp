@@ -92,7 +92,9 @@ TEST_F(Expenses, FollowModeDrivesTheStatutoryScreen) {
   EXPECT_EQ(d->grid().text(C::kDiffCost, 0), "0");
   EXPECT_EQ(screen().grid().text(StatPLFrm::kCost, 0), "1,500");
   EXPECT_EQ(screen().grid().text(StatPLFrm::kOpProf, 0), "3,500");
-  EXPECT_EQ(rec(1), (CostRec{1500, 1500, 0}));
+  // The record as shown; the document's until the column is stored.
+  EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{1500, 1500, 0}));
+  EXPECT_EQ(rec(1), (CostRec{1000, 1000, 0}));
   EXPECT_EQ(state_->company.DataChanged, 1);
 }
 

@@ -116,7 +116,8 @@ TEST_F(PLSchedule, SalesChangeMovesIntoProfitOrExpensesByReconciliation) {
       if (typed) {
         EXPECT_EQ(parent_text(StatPLFrm::kOpProf, 0), "1,500");
         EXPECT_EQ(parent_text(StatPLFrm::kCost, 0), "8,720");
-        EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8720, -720}));
+        // The record as shown; the document's until the screen is stored.
+        EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{8000, 8720, -720}));
         ASSERT_TRUE(screen().CommittHandler());
         EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 1500);
         EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{8000, 8720, -720}));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "company_document.h"
 #include "recalc_driver.h"
 #include "statement_section_model.h"
 
@@ -47,7 +48,7 @@ void frmOthInc::Calc_TotSales(int col) {
 void frmOthInc::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 void frmOthInc::finish_close() {
-  parent_.Set_Cost_Strip(is_true(ExpensesNotReconciled(state())));
+  parent_.Set_Cost_Strip(company_document(state()).shown_expenses_differ());
   if (QLineEdit* op = parent_.grid().cell(StatPLParent::kOpProf, 0)) op->setFocus();
 }
 

@@ -16,8 +16,7 @@
 #include "aus_rows.h"
 #include "busy_cursor.h"
 #include "company_document.h"
-#include "cost_record_writes.h"
-#include "document_change.h"
+#include "cost_record.h"
 #include "document_edit.h"
 #include "entry_checks.h"
 #include "entry_refused.h"
@@ -160,7 +159,7 @@ void StatPLFrm::Display_Details() {
     const int p = g.period(i);
     g.set_text(kYear, i, QString::fromStdString(cell_text(pl(pl::Heading, p))));
     g.set_text(kMonth, i, QString::fromStdString(cell_text(pl(pl::Months, p))));
-    g.set_amount(kCost, i, e.CostRec_Arr[p].Automatic);
+    g.set_amount(kCost, i, edit_->cost_record(static_cast<int16_t>(p)).Automatic);
     for (int row : {kExtItemBT, kExtItem, kOpExtprofAT})
       if (item_of_row(row) == 0) g.set_text(row, i, "0");
   }
@@ -278,17 +277,16 @@ bool StatPLFrm::Form_QueryUnload() {
     // A refused column leaves the cost records as they were: the screen
     // stays with what was typed, and nothing of the attempt remains. A
     // refusal is found before anything is stored (the commit starts with
-    // the same check over the cells), so the document puts the records back.
+    // the same check over the cells), so the edit drops the moves of the
+    // records the attempt made.
+    const size_t moves_before = edit_->cost_moves_held();
     bool worked_out = true;
-    {
-      DocumentChange change(company_document(state_));
-      for (int i = 0; i < grid().n() && worked_out; ++i)
-        worked_out = grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
-      for (int i = 0; i < grid().n() && worked_out; ++i)
-        worked_out = grid().run_guarded([&] { Calc_RetProf_Details(i); });
-      if (worked_out) change.commit();
-    }
+    for (int i = 0; i < grid().n() && worked_out; ++i)
+      worked_out = grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
+    for (int i = 0; i < grid().n() && worked_out; ++i)
+      worked_out = grid().run_guarded([&] { Calc_RetProf_Details(i); });
     if (!worked_out) {
+      edit_->drop_cost_moves_after(moves_before);
       Colour_Cost_Strip();
       return false;
     }
@@ -376,12 +374,13 @@ void StatPLFrm::cmdBttn_Click(int index) {
   // typed here and not yet committed too. A typed operating profit stays as
   // typed in any case, and the expenses of its column follow it.
   if (index == 0) {
-    const bool disagree = is_true(ExpensesNotReconciled(state_));
+    const bool disagree = company_document(state_).shown_expenses_differ();
     for (int i = 0; i < g.n(); ++i) {
       if (!disagree && !binding_->is_typed(kOpProf, i)) continue;
       g.run_guarded([&] {
         const OperatingFigures figures = operating_figures(i);
-        g.set_amount(kCost, i, Set_Automatic_Expenses(state_, g.period(i), figures.sales, figures.operating_profit));
+        const CostRecordChange change = Operating_Profit_Change(figures.sales, figures.operating_profit);
+        g.set_amount(kCost, i, edit_->move_cost_record(g.period(i), change).Automatic);
       });
     }
   }

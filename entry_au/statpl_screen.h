@@ -13,8 +13,10 @@
 // document, and the worked-out cells show what committing it would leave
 // (DocumentEdit::preview: the profits after tax and the retained profit
 // carried through the later periods, by the document's rules); the
-// automatic expenses, sales and other income less operating profit, are
-// kept in CostRec_Arr at once; nothing else is written to the tables. A commit,
+// automatic expenses, sales and other income less operating profit, show at
+// once in the cost-reconciliation records as the edit holds them
+// (DocumentEdit::move_cost_record); nothing is written to the tables or the
+// records until a column is stored. Closing the screen unstored drops them. A commit,
 // the store before paging and the unload of an edited screen hand the
 // document only the figures typed; it works out their columns and carries
 // the retained profit through the periods and into the balance sheet. Once a
@@ -152,6 +154,7 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   OperatingFigures operating_figures(int i) override;
   // A changed cell without a rule of its own: the automatic expenses too.
   void recompute_column(int i) override;
+  DocumentEdit& summary_edit() override { return *edit_; }
 
  private:
   static std::vector<GridRow> rows(StatPLFrm* self);

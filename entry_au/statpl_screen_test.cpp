@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "aus_rows.h"
+#include "company_document.h"
 #include "entry_refused.h"
 #include "info_dialog.h"
 #include "number_format.h"
@@ -277,8 +279,43 @@ TEST_F(StatPL, AutomaticExpensesAndTheirDifferenceColourTheStrip) {
   type(PR::kOpProf, 0, "1200");
   key(Qt::Key_Down);
   EXPECT_EQ(text(PR::kCost, 0), "3,800");
-  EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{3700, 3800, -100}));
+  // The record as shown; the document's until the screen is stored.
+  EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{3700, 3800, -100}));
+  EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{3700, 3700, 0}));
   EXPECT_EQ(s.lblOpProfBckgrnd()->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+// The automatic expenses a typed operating profit moves show at once, the
+// strip with them, and reach the period's record only when the screen is
+// stored; a screen closed unstored leaves the record as it was and shows it
+// so nowhere.
+TEST_F(StatPL, TypedProfitMovesTheRecordOnlyWhenTheScreenIsStored) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "stored" : "dropped");
+    open(2);
+    pl(15, 1) = Cell(5000.0);
+    writable(engine().CostRec_Arr)[1] = {3700, 3700, 0};
+    StatPLFrm& s = show();
+    type(PR::kOpProf, 0, "1200");
+    key(Qt::Key_Down);
+    s.Command2_Click();  // Enter moves every shown column's expenses as shown
+    EXPECT_EQ(text(PR::kCost, 0), "3,800");
+    EXPECT_EQ(s.lblOpProfBckgrnd()->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{3700, 3700, 0}));
+    EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{3700, 3800, -100}));
+    if (stored) {
+      ASSERT_TRUE(s.Form_QueryUnload());
+      EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 1200);
+      EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{3700, 3800, -100}));
+    } else {
+      screen_.reset();
+      EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 0);
+      EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{3700, 3700, 0}));
+      EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{3700, 3700, 0}));
+      EXPECT_FALSE(company_document(*state_).shown_expenses_differ());
+    }
+    EXPECT_EQ(engine().CostRec_Arr[2], (CostRec{0, 0, 0}));
+  }
 }
 
 TEST_F(StatPL, ClosingRetainedProfitReachesTheEquityTotals) {

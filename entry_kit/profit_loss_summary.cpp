@@ -7,9 +7,11 @@
 #include <QToolButton>
 
 #include "busy_cursor.h"
+#include "company_document.h"
+#include "cost_record.h"
+#include "document_edit.h"
 #include "info_dialog.h"
 #include "pl_info_texts.h"
-#include "cost_record_writes.h"
 #include "pl_totals.h"
 #include "recalc_driver.h"
 #include "screen_scroll_area.h"
@@ -79,14 +81,16 @@ ProfitLossSummary::~ProfitLossSummary() { grid_->set_hooks({}); }
 void ProfitLossSummary::Calc_AutoCost_Details(int i) {
   const OperatingFigures figures = operating_figures(i);
   const int32_t automatic =
-      Set_Automatic_Expenses(state_, grid_->period(i), figures.sales, figures.operating_profit);
+      summary_edit()
+          .move_cost_record(grid_->period(i), Operating_Profit_Change(figures.sales, figures.operating_profit))
+          .Automatic;
   grid_->set_amount(expenses_row_, i, automatic);
   expenses_set_.insert(i);
   Colour_Cost_Strip();
   state_.company.DataChanged = 1;
 }
 
-void ProfitLossSummary::Colour_Cost_Strip() { Set_Cost_Strip(is_true(ExpensesNotReconciled(state_))); }
+void ProfitLossSummary::Colour_Cost_Strip() { Set_Cost_Strip(company_document(state_).shown_expenses_differ()); }
 
 void ProfitLossSummary::Set_Cost_Strip(bool green) {
   QPalette p = lblOpProfBckgrnd_->palette();

@@ -35,6 +35,8 @@ class QToolButton;
 
 namespace qv {
 
+class DocumentEdit;
+
 class ProfitLossSummary : public QWidget {
   Q_OBJECT
 
@@ -53,15 +55,17 @@ class ProfitLossSummary : public QWidget {
 
   // Automatic expenses of column i: sales (and other income) less the
   // operating profit (income), as the layout shows them (operating_figures),
-  // into the expenses cell and CostRec_Arr (Set_Automatic_Expenses); the
-  // strip coloured; DataChanged := 1.
+  // into the expenses cell and the period's cost-reconciliation record as
+  // the screen's edit holds it until it commits (DocumentEdit::
+  // move_cost_record); the strip coloured; DataChanged := 1.
   void Calc_AutoCost_Details(int i);
   // Whether the screen set column i's automatic expenses (the operating
   // profit typed, or Enter) since the column was last stored: its shown
   // operating profit is then the analyst's.
   bool expenses_set(int i) const { return expenses_set_.contains(i); }
   void forget_expenses_set(int i) { expenses_set_.erase(i); }
-  // The strip from ExpensesNotReconciled.
+  // The strip from the records as shown (CompanyDocument::
+  // shown_expenses_differ: the figures typed and not committed counted).
   void Colour_Cost_Strip();
   // lblOpProfBckgrnd: green while detailed and automatic expenses differ,
   // else grey.
@@ -103,6 +107,9 @@ class ProfitLossSummary : public QWidget {
 
   // The totals of column i, the layout's rule.
   virtual void Calc_Column_Totals(int i) = 0;
+  // The edit that holds what the screen's figures typed move, the
+  // cost-reconciliation records too, until a column is stored.
+  virtual DocumentEdit& summary_edit() = 0;
   // The sales (and other income) and the operating profit (income) of
   // column i as the layout shows them, the figures typed there counted.
   struct OperatingFigures {

@@ -11,6 +11,7 @@
 
 #include "command_boundary.h"
 #include "company_document.h"
+#include "document_edit.h"
 #include "expense_schedules.h"
 #include "info_dialog.h"
 #include "number_format.h"
@@ -87,7 +88,8 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
     : YearColumnDialog(state, expenses_summary_rows(), CloseSequence::Plain, over),
       statpl_(statpl),
       links_(std::move(links)),
-      main_window_(over ? over->window() : nullptr) {
+      main_window_(over ? over->window() : nullptr),
+      edit_(new DocumentEdit(company_document(state), this)) {
   setObjectName("frmExpense");
   setWindowTitle("EXPENSES ");
   setModal(false);
@@ -135,7 +137,7 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
           });
   // While a schedule is typed into, the columns show what its figures leave.
   connect(&company_document(state), &CompanyDocument::typing_changed, this, [this] { show_typed_totals(); });
-  UnreconciledOnLoad_ = is_true(ExpensesNotReconciled(state));
+  UnreconciledOnLoad_ = company_document(state).shown_expenses_differ();
   chkOther_->setChecked(false);
   if (QLineEdit* year = g.cell(kYear, 0)) year->setFocus(Qt::OtherFocusReason);
 }
@@ -196,7 +198,7 @@ void frmExpense::show_typed_totals() {
     try {
       const int32_t total = detailed_expenses(group);
       // The record as the recomputation would leave it, nothing written.
-      const CostRec shown = Cost_Record_After(document.cost_record(p),
+      const CostRec shown = Cost_Record_After(document.shown_cost_record(p),
                                               Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_).record);
       for (const SectionLine& line : us::pl::kExpenses)
         if (line.kind == LineKind::Kept) g.set_amount(Expense_Group_Row(line.item), c, group(line.item));
@@ -223,8 +225,9 @@ void frmExpense::Display_Cost_Details() {
         g.set_amount(Expense_Group_Row(group.item), c, document.whole_amount(Statement::ProfitLoss, group.item, p));
     g.run_guarded([&] {
       const int32_t total = detailed_expenses(p);
-      // The difference shown goes into the record; its detailed expenses stay.
-      const CostRec& record = document.set_cost_record(p, {.shown_detailed = total});
+      // The difference shown goes into the record as the summary's edit
+      // holds it until the summary closes; its detailed expenses stay.
+      const CostRec record = edit_->move_cost_record(p, {.shown_detailed = total});
       g.set_amount(kTC, c, total);
       g.set_amount(kAutoCost, c, record.Automatic);
       g.set_text(kDiffCost, c, QString::number(record.Difference));
@@ -238,10 +241,26 @@ void frmExpense::calc_column(int c) {
   YearColumnGrid& g = grid();
   const int16_t p = g.period(c);
   const int32_t total = detailed_expenses(p);
-  CompanyDocument& document = company_document(state());
-  const int32_t automatic_before = document.cost_record(p).Automatic;
+  const CompanyDocument& document = company_document(state());
+  const int32_t automatic_before = edit_->cost_record(p).Automatic;
   const ExpensesRecomputed r = Recompute_Period_Expenses(state(), p, total, UnreconciledOnLoad_);
-  const CostRec& record = document.set_cost_record(p, r.record);
+  // A schedule closed: the record, and in agreed mode the period's expenses,
+  // go to the document together, all or none. The detailed total is then
+  // the period's expenses: the document works out the P&L column
+  // (operating income := sales - expenses), which the P&L screen follows.
+  const size_t moves_before = edit_->cost_moves_held();
+  const CostRec record = edit_->move_cost_record(p, r.record);
+  const bool expenses_move =
+      !UnreconciledOnLoad_ &&
+      (automatic_before != total || document.whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p) != *r.OpInc);
+  if (expenses_move) edit_->set_amount(Statement::ProfitLoss, us::pl::Tot_Costs, p, total);
+  try {
+    edit_->commit(p);
+  } catch (...) {
+    edit_->drop(Statement::ProfitLoss, us::pl::Tot_Costs, p);
+    edit_->drop_cost_moves_after(moves_before);
+    throw;
+  }
   g.set_amount(kTC, c, total);
   if (UnreconciledOnLoad_) {
     g.set_amount(kDiffCost, c, record.Difference);
@@ -250,11 +269,6 @@ void frmExpense::calc_column(int c) {
   }
   g.set_amount(kAutoCost, c, total);
   g.set_text(kDiffCost, c, "0");
-  // The detailed total is now the period's expenses: the document takes it
-  // and works out the P&L column (operating income := sales - expenses),
-  // which the P&L screen follows.
-  if (automatic_before != total || document.whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p) != *r.OpInc)
-    document.set_amount(Statement::ProfitLoss, us::pl::Tot_Costs, p, total);
 }
 
 void frmExpense::Calc_Cost_Details() {
@@ -263,7 +277,7 @@ void frmExpense::Calc_Cost_Details() {
 
 void frmExpense::DisplayInfoIfDifference() {
   bool any = false;
-  for (int c = 0; c < grid().n() && !any; ++c) any = company_document(state()).cost_record(grid().period(c)).Difference != 0;
+  for (int c = 0; c < grid().n() && !any; ++c) any = edit_->cost_record(grid().period(c)).Difference != 0;
   cmdInfo_->setVisible(any);
 }
 
@@ -291,7 +305,9 @@ int16_t frmExpense::ask_reconcile() {
 
 bool frmExpense::cmdClose_Click() {
   if (unloading_) return true;
-  if (!is_true(ExpensesNotReconciled(state()))) {
+  // The differences the summary showed go to the records.
+  if (!grid().run_guarded([&] { edit_->commit(); })) return false;
+  if (!company_document(state()).shown_expenses_differ()) {
     cmdInfo_->hide();
     statpl_.Set_Cost_Strip(false);
   } else if (!chkOther_->isChecked()) {

@@ -27,7 +27,10 @@
 // green. A close then enables the main window, runs the first two steps of
 // the recalculation chain over every period, recomputes the P&L screen's
 // shown columns and gives the focus to its first year cell. The screen
-// writes no StatPLArr row and no change flag.
+// writes no StatPLArr row and no change flag. The records move as the
+// summary shows them (the difference against the detailed total shown)
+// in the summary's edit (DocumentEdit::move_cost_record), written when a
+// schedule has closed and when the summary closes.
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +51,7 @@ class QToolButton;
 
 namespace qv {
 
+class DocumentEdit;
 class ExpensesScreenLink;
 
 struct ExpensesSummaryLinks {
@@ -108,7 +112,7 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   QPushButton* cmdButton(int index);
 
   // Fills every shown column from the tables; the differences shown go into
-  // CostRec_Arr.
+  // the records as the summary's edit holds them, written when it closes.
   void Display_Cost_Details();
   // Recomputes every shown column in the screen's mode.
   void Calc_Cost_Details();
@@ -145,7 +149,8 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   // schedule typed into) would leave its groups, their total and the
   // record, nothing written; the columns stay while those are refused.
   void show_typed_totals();
-  // Column col recomputed; raises 6 before anything is written.
+  // Column col recomputed (after a schedule closed): the record and the
+  // period's expenses written together; raises 6 and writes nothing.
   void calc_column(int col);
   int16_t ask_reconcile();
   void enable_main_window();
@@ -158,6 +163,8 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   bool unloading_ = false;
   QToolButton* cmdInfo_;
   QCheckBox* chkOther_;
+  // Holds the moves of the cost-reconciliation records the summary shows.
+  DocumentEdit* edit_;
 };
 
 // The P&L screen's "Less Ex&penses": frmExpense over `over`, shown and not

@@ -237,7 +237,9 @@ TEST_F(ExpensesSummary, ADifferenceOffThePageAsksAtCloseOnly) {
   // Opening and closing alone: only the shown differences are rewritten.
   rec(2) = {7, 5, 99};
   e.Display_Cost_Details();
-  EXPECT_EQ(rec(2), (CostRec{7, 5, -5}));
+  // Shown at once, written when the summary closes.
+  EXPECT_EQ(company_document(*state_).shown_cost_record(2), (CostRec{7, 5, -5}));
+  EXPECT_EQ(rec(2), (CostRec{7, 5, 99}));
   EXPECT_EQ(rec(8), (CostRec{100, 90, 10}));
   ASSERT_TRUE(e.cmdClose_Click());
   EXPECT_EQ(asked_, 1);

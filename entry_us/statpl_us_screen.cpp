@@ -158,7 +158,7 @@ void frmStatPL_US::Display_Details() {
     const int p = g.period(i);
     g.set_text(kYear, i, QString::fromStdString(qv::cell_text(pl(pl::Heading, p))));
     g.set_text(kMonth, i, QString::fromStdString(qv::cell_text(pl(pl::Months, p))));
-    g.set_amount(kExpense, i, e.CostRec_Arr[p].Automatic);
+    g.set_amount(kExpense, i, edit_->cost_record(static_cast<int16_t>(p)).Automatic);
     forget_expenses_set(i);
   }
   g.Reset_Navigation_Bounds();
@@ -290,10 +290,12 @@ void frmStatPL_US::cmdBttn_Click(int index) {
     // The sales follow the document; the automatic expenses the sales
     // schedule moved are no line of the table: they show from the period's
     // record, changed or not, and each column what the screen works out of
-    // its cells.
-    const EngineState& e = state_.engine;
+    // its cells. An operating income the analyst set stays, and the
+    // expenses of its column follow it over the sales as they now stand.
+    for (int i = 0; i < grid().n(); ++i)
+      if (operating_typed(i)) grid().run_guarded([&] { Calc_AutoCost_Details(i); }, i);
     for (int i = 0; i < grid().n(); ++i) {
-      grid().set_amount(kExpense, i, e.CostRec_Arr[grid().period(i)].Automatic);
+      grid().set_amount(kExpense, i, edit_->cost_record(grid().period(i)).Automatic);
       Calc_StatPL_Details(i);
     }
     Colour_Cost_Strip();
@@ -308,7 +310,7 @@ void frmStatPL_US::cmdBttn_Click(int index) {
 void frmStatPL_US::show_expenses(const QList<int>& periods) {
   YearColumnGrid& g = grid();
   for (int i = 0; i < g.n(); ++i)
-    if (periods.contains(g.period(i))) g.set_amount(kExpense, i, state_.engine.CostRec_Arr[g.period(i)].Automatic);
+    if (periods.contains(g.period(i))) g.set_amount(kExpense, i, edit_->cost_record(g.period(i)).Automatic);
 }
 
 QString frmStatPL_US::cell_text(PLCell cell, int col) const { return grid().text(statpl_row_of(cell), col); }

@@ -13,8 +13,11 @@
 //
 // The lines show the company's document (StatementSectionModel). While the
 // analyst types, a column's worked-out cells show the column's rule over its
-// cells and no table is written (only the automatic expenses follow a typed
-// operating income at once). The commit, the store before paging and the
+// cells and no table is written: the automatic expenses follow a typed
+// operating income at once in the period's cost-reconciliation record as the
+// screen's edit holds it (DocumentEdit::move_cost_record), written with the
+// figures when the column is stored and dropped when the screen closes
+// unstored. The commit, the store before paging and the
 // unload hand the document the figures typed (the cells whose text is no
 // longer the document's), which works out their column and moves the
 // period's retained earnings with it; a column nobody typed in is written
@@ -140,6 +143,7 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   void Calc_Column_Totals(int i) override;
   // The column's sales and operating income as the screen's edit shows them.
   OperatingFigures operating_figures(int i) override;
+  DocumentEdit& summary_edit() override { return *edit_; }
 
  private:
   static std::vector<GridRow> rows(frmStatPL_US* self);

@@ -22,6 +22,7 @@
 #include "scripted_prompter.h"
 #include "statement_table_test_support.h"
 #include "three_line_schedule.h"
+#include "us_rows.h"
 
 namespace qv {
 namespace {
@@ -178,18 +179,49 @@ TEST_F(StatPLUS, OperatingIncomeSetsTheAutomaticExpensesAndTheStrip) {
   type(R::kOpInc, 0, "400");
   key(Qt::Key_Down);
   EXPECT_EQ(text(R::kExpense, 0), "600");
-  EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{650, 600, 50}));
+  // The record as shown; the document's until the screen is stored.
+  EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{650, 600, 50}));
+  EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{650, 650, 0}));
   EXPECT_EQ(strip(), QColor(0, 255, 0));
   EXPECT_EQ(company().DataChanged, 1);
   type(R::kOpInc, 0, "350");
   key(Qt::Key_Down);
-  EXPECT_EQ(engine().CostRec_Arr[1].Difference, 0);
+  EXPECT_EQ(company_document(*state_).shown_cost_record(1).Difference, 0);
   EXPECT_EQ(strip(), QColor(192, 192, 192));
   // A difference in a period off the page keeps the strip green.
   writable(engine().CostRec_Arr)[8].Difference = 5;
   type(R::kOpInc, 0, "350");
   key(Qt::Key_Down);
   EXPECT_EQ(strip(), QColor(0, 255, 0));
+}
+
+// The automatic expenses a typed operating income moves show at once, the
+// strip and the column with them, and reach the period's record only when
+// the screen is stored; a screen closed unstored leaves the record as it was.
+TEST_F(StatPLUS, TypedOperatingIncomeMovesTheRecordOnlyWhenTheScreenIsStored) {
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "stored" : "dropped");
+    open(2);
+    pl(16, 1) = Cell(1000.0);
+    writable(engine().CostRec_Arr)[1] = {650, 650, 0};
+    frmStatPL_US& s = show();
+    type(R::kOpInc, 0, "400");
+    key(Qt::Key_Down);
+    EXPECT_EQ(text(R::kExpense, 0), "600");
+    EXPECT_EQ(strip(), QColor(0, 255, 0));
+    EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{650, 650, 0}));
+    EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{650, 600, 50}));
+    if (stored) {
+      ASSERT_TRUE(s.CommittHandler());
+      EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{650, 600, 50}));
+      EXPECT_EQ(cell_leading_number(pl(us::pl::OperIncome, 1)), 400);
+    } else {
+      screen_.reset();
+      EXPECT_EQ(engine().CostRec_Arr[1], (CostRec{650, 650, 0}));
+      EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{650, 650, 0}));
+      EXPECT_EQ(cell_leading_number(pl(us::pl::OperIncome, 1)), 0);
+    }
+  }
 }
 
 // Income tax typed into column 2 shows its totals at once and writes

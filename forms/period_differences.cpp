@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "aus_rows.h"
+#include "company_document.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "statement_item.h"
@@ -35,7 +36,7 @@ QTableWidgetItem* centred(const QString& text, bool bold = false) {
 std::vector<PeriodDifference> Unreconciled_Periods(const AppState& state) {
   std::vector<PeriodDifference> found;
   for (int16_t p = 1; p <= state.company.NumYrs; ++p) {
-    const int32_t d = state.engine.CostRec_Arr[p].Difference;
+    const int32_t d = Shown_Cost_Record(state, p).Difference;
     if (d != 0) found.push_back({p, heading_of(state, p), d});
   }
   return found;

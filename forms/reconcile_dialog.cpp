@@ -40,7 +40,7 @@ void Reconcile_OK(AppState&, ExpensesScreenLink& link) { link.Set_CmdSel(1); }
 
 void Reconcile_Other(AppState& state, ExpensesScreenLink& link) {
   link.Set_CmdSel(2);
-  if (is_true(ExpensesNotReconciled(state)))
+  if (Shown_Expenses_Differ(state))
     link.Set_OpProfit_Background(0, 255, 0);
   else
     link.Set_OpProfit_Background(192, 192, 192);

@@ -27,7 +27,7 @@ namespace qv {
 void WindowCommands::show_rec_asset() { targets_.RecAsset(state_); }
 
 VbBool WindowCommands::TotalNotBalanced() {
-  if (is_true(ExpensesNotReconciled(state_))) {
+  if (Shown_Expenses_Differ(state_)) {
     Show_Expenses_Message(state_);
     return kTrue;
   }
@@ -138,7 +138,7 @@ void WindowCommands::Close_Open_Company() {
 }
 
 void WindowCommands::Process_StatBS_Cmd() {
-  if (is_true(ExpensesNotReconciled(state_))) {
+  if (Shown_Expenses_Differ(state_)) {
     message_box(kExpensesNotReconciledText, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
     return;
   }
@@ -167,7 +167,7 @@ void WindowCommands::Process_StatPL_Cmd() {
 }
 
 void WindowCommands::Process_ChangeSHEqty_Cmd() {
-  if (is_true(ExpensesNotReconciled(state_))) {
+  if (Shown_Expenses_Differ(state_)) {
     Show_Expenses_Message(state_);
     return;
   }
@@ -248,7 +248,7 @@ void WindowCommands::Process_Country_UK() {
 }
 
 void WindowCommands::Process_OpLeases_Cmd() {
-  if (is_true(ExpensesNotReconciled(state_))) {
+  if (Shown_Expenses_Differ(state_)) {
     message_box(kExpensesNotReconciledText, MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
     return;
   }
