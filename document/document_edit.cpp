@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "passing_total.h"
 #include "profit_loss_rules.h"
+#include "qv_error.h"
 
 namespace qv {
 
@@ -158,15 +159,33 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
   // written, unless it did not fit before them either (their own commits
   // refuse it then).
   const bool others_fit = document_.others_fit(this);
+  // So must the figures this edit keeps held in the periods committed (a
+  // statement window's, when a schedule opened from it commits its own
+  // lines of the window's edit).
+  const auto kept = [&](const Typed& t) {
+    return !committed(t) && std::any_of(typed_.begin(), typed_.end(),
+                                        [&](const Typed& c) { return c.period == t.period && committed(c); });
+  };
+  const bool kept_fit = std::none_of(typed_.begin(), typed_.end(), kept) || fits(kept);
   DocumentChange change(document_);
   write_typed(committed);
   if (then) then();
   if (others_fit) document_.check_others(this);
+  if (kept_fit && std::any_of(typed_.begin(), typed_.end(), kept)) document_.try_out([&] { write_typed(kept); });
   change.commit();
   std::erase_if(typed_, committed);
   // What the periods committed work out to comes from the document now.
   std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
   note_open();
+}
+
+bool DocumentEdit::fits(const std::function<bool(const Typed&)>& figures) {
+  try {
+    document_.try_out([&] { write_typed(figures); });
+    return true;
+  } catch (const QvError&) {
+    return false;
+  }
 }
 
 void DocumentEdit::write_held() {

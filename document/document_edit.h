@@ -111,6 +111,9 @@ class DocumentEdit : public QObject, public OpenEdit {
   // Writes the figures typed of the periods `committed` takes to the
   // document, each statement's of a period together, the periods in order.
   void write_typed(const std::function<bool(const Typed&)>& committed);
+  // Whether writing the figures `figures` takes would leave every total
+  // within the range; nothing is written.
+  bool fits(const std::function<bool(const Typed&)>& figures);
   // Keeps worked-out lines of a period as the edit's.
   void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
   // commit of the figures `committed` takes, the worked-out lines of the
