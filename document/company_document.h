@@ -63,6 +63,9 @@ class OpenEdit {
   virtual void commit_all() = 0;
   virtual void write_held() = 0;
   virtual std::span<const HeldCostMove> held_cost_moves() const { return {}; }
+  // Lets `written_over` amend each move the edit holds: what a commit of
+  // another edit wrote over it.
+  virtual void amend_cost_moves(const std::function<void(HeldCostMove&)>& /*written_over*/) {}
 
  protected:
   ~OpenEdit() = default;

@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "passing_total.h"
 #include "profit_loss_rules.h"
+#include "qv_error.h"
 
 namespace qv {
 
@@ -178,6 +179,14 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
   // written, unless it did not fit before them either (their own commits
   // refuse it then).
   const bool others_fit = document_.others_fit(this);
+  // So must the figures this edit keeps held in the periods committed (a
+  // statement window's, when a schedule opened from it commits its own
+  // lines of the window's edit).
+  const auto kept = [&](const Typed& t) {
+    return !committed(t) && std::any_of(typed_.begin(), typed_.end(),
+                                        [&](const Typed& c) { return c.period == t.period && committed(c); });
+  };
+  const bool kept_fit = std::none_of(typed_.begin(), typed_.end(), kept) || fits(kept);
   // The records as this edit's moves alone would leave them: what the
   // document's rules write besides them shows in what the commit leaves.
   const int16_t periods = document_.period_count();
@@ -193,14 +202,15 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
   write_typed(committed);
   if (then) then();
   if (others_fit) document_.check_others(this);
+  if (kept_fit && std::any_of(typed_.begin(), typed_.end(), kept)) document_.try_out([&] { write_typed(kept); });
   change.commit();
   // The other open edits hold moves made before the records were written
   // now: what was written stands over them, as if it had been written after
   // them (the difference as written is worked out again over theirs).
   for (OpenEdit* other : document_.open_edits_) {
     if (other == this) continue;
-    for (const HeldCostMove& held : other->held_cost_moves()) {
-      if (held.period < 1 || held.period > periods) continue;
+    other->amend_cost_moves([&](HeldCostMove& held) {
+      if (held.period < 1 || held.period > periods) return;
       CostRecordChange written;
       for (const HeldCostMove& own : cost_moves_) {
         if (own.period != held.period || own.order < held.order) continue;
@@ -211,21 +221,29 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
       const CostRec& after = document_.cost_record(held.period);
       if (after.Detailed != before.Detailed) written.detailed = after.Detailed;
       if (after.Automatic != before.Automatic) written.automatic = after.Automatic;
-      if (!written.detailed && !written.automatic) continue;
-      // The moves are the other edit's own, held as it made them.
-      auto& move = const_cast<CostRecordChange&>(held.change);
+      if (!written.detailed && !written.automatic) return;
+      CostRecordChange& move = held.change;
       if (written.detailed) {
         move.detailed.reset();
         move.shown_detailed.reset();
       }
       if (written.automatic) move.automatic.reset();
-    }
+    });
   }
   cost_moves_.clear();
   std::erase_if(typed_, committed);
   // What the periods committed work out to comes from the document now.
   std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
   note_open();
+}
+
+bool DocumentEdit::fits(const std::function<bool(const Typed&)>& figures) {
+  try {
+    document_.try_out([&] { write_typed(figures); });
+    return true;
+  } catch (const QvError&) {
+    return false;
+  }
 }
 
 void DocumentEdit::write_held() {

@@ -100,6 +100,9 @@ class DocumentEdit : public QObject, public OpenEdit {
   size_t cost_moves_held() const { return cost_moves_.size(); }
   void drop_cost_moves_after(size_t count);
   std::span<const HeldCostMove> held_cost_moves() const override { return cost_moves_; }
+  void amend_cost_moves(const std::function<void(HeldCostMove&)>& written_over) override {
+    for (HeldCostMove& move : cost_moves_) written_over(move);
+  }
 
   // Writes the figures typed (of `period` only, when given) to the document
   // together, then runs `then` (what the screen's store works out besides),
@@ -138,6 +141,9 @@ class DocumentEdit : public QObject, public OpenEdit {
   void write_typed(const std::function<bool(const Typed&)>& committed);
   // Writes the moves of the records the edit holds to the document.
   void write_cost_moves();
+  // Whether writing the figures `figures` takes would leave every total
+  // within the range; nothing is written.
+  bool fits(const std::function<bool(const Typed&)>& figures);
   // Keeps worked-out lines of a period as the edit's.
   void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
   // commit of the figures `committed` takes, the worked-out lines of the

@@ -1,5 +1,6 @@
 #include "section_binding.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "company_document.h"
@@ -51,9 +52,29 @@ void ShownSection::show(AppState& state, YearColumnGrid& grid, const std::functi
   bound_.binding->fill();
 }
 
-void ShownSection::store(AppState& state, int col, int16_t period) {
+ShownSection::~ShownSection() {
+  // Gone without its store: what the section held leaves the window's edit.
+  if (!shared_) return;
+  const int16_t periods = shared_->document().period_count();
+  for (const SectionLine& line : lines_)
+    for (int16_t p = 1; p <= periods; ++p)
+      if (shared_->holds(statement_, line.item, p)) shared_->drop(statement_, line.item, p);
+}
+
+void ShownSection::share(DocumentEdit& window_edit) {
+  edit_ = &window_edit;
+  shared_ = &window_edit;
+}
+
+void ShownSection::store(AppState& state, int col, int16_t period, std::span<const int16_t> besides) {
   CompanyDocument& document = company_document(state);
-  bound_.binding->commit(col, {}, [&] { document.work_out(statement_, lines_, period); });
+  // Writing a line of the section runs its rule; with none typed it runs here.
+  bound_.binding->hand_column(col);
+  const bool typed = std::any_of(lines_.begin(), lines_.end(),
+                                 [&](const SectionLine& line) { return edit_->holds(statement_, line.item, period); });
+  bound_.binding->commit_shown(col, besides, [&] {
+    if (!typed) document.work_out(statement_, lines_, period);
+  });
 }
 
 void ShownSection::commit(int col, std::span<const int> held_back) { bound_.binding->commit(col, held_back); }

@@ -10,6 +10,9 @@
 #include <span>
 #include <vector>
 
+#include <QPointer>
+
+#include "document_edit.h"
 #include "section_lines.h"
 #include "section_rules.h"
 #include "statement_item.h"
@@ -19,7 +22,6 @@ class QObject;
 namespace qv {
 
 struct AppState;
-class DocumentEdit;
 class StatementSectionModel;
 class YearColumnBinding;
 class YearColumnGrid;
@@ -44,21 +46,38 @@ BoundSection Bind_Section_Grid(AppState& state, YearColumnGrid& grid, Statement 
 // come from the edit; a column's store commits it. The model follows the
 // figures every open edit holds (StatementSectionModel::follow_typing), so
 // a section behind a schedule typed into shows what that typing leaves.
+//
+// A schedule opened from a statement window types into that window's edit
+// instead (share): the window then works out its columns from the
+// schedule's figures as they are typed, and the schedule's store commits
+// only its own lines (and those it names) of the shared edit, checking that
+// what the window holds besides still fits. A schedule that goes without
+// storing drops its lines from the shared edit, as its own edit would have
+// gone with it.
 class ShownSection {
  public:
   ShownSection(Statement statement, SectionLines lines, StatementItems catalogue)
       : statement_(statement), lines_(lines), catalogue_(catalogue) {}
+  ~ShownSection();
+  ShownSection(const ShownSection&) = delete;
+  ShownSection& operator=(const ShownSection&) = delete;
+
+  // The figures typed into the section go to `window_edit`, the edit of the
+  // statement window the schedule was opened from; before the first show.
+  void share(DocumentEdit& window_edit);
 
   // Binds the section to the grid the first time (and again when the grid
   // shows other periods), each grid row showing the item `item_of_row`
   // names; then fills the grid from the model: totals show as stored,
   // nothing is worked out.
   void show(AppState& state, YearColumnGrid& grid, const std::function<int(int row)>& item_of_row, QObject* owner);
-  // Commits the edit's figures of column `col`'s period (the cells typed and
-  // not yet left handed to it first) and works out the section's lines of
-  // the period, all or none: a refusal writes nothing and keeps the figures
-  // typed and held.
-  void store(AppState& state, int col, int16_t period);
+  // Commits the edit's figures of the section's lines of column `col`'s
+  // period (the cells typed and not yet left handed to it first), with those
+  // of the lines `besides` the edit holds, and works out the section's lines
+  // of the period, all or none: a refusal writes nothing and keeps the
+  // figures typed and held. The section's rule runs once: in the commit when
+  // a line of the section is written, else on its own.
+  void store(AppState& state, int col, int16_t period, std::span<const int16_t> besides = {});
   // Commits only the edit's figures of column `col`, but for the grid rows
   // `held_back`.
   void commit(int col, std::span<const int> held_back = {});
@@ -91,7 +110,8 @@ class ShownSection {
   SectionLines lines_;
   StatementItems catalogue_;
   BoundSection bound_;
-  DocumentEdit* edit_ = nullptr;  // belongs to the owner given at the first show
+  DocumentEdit* edit_ = nullptr;   // belongs to the owner given at the first show, or shared
+  QPointer<DocumentEdit> shared_;  // the statement window's edit, while it lives
 };
 
 }  // namespace qv

@@ -22,8 +22,9 @@ std::vector<GridRow> deferred_compensation_rows() {
 
 }  // namespace
 
-frmDefdComp_US::frmDefdComp_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
-    : USExpenseSchedule(state, deferred_compensation_rows(), CloseSequence::Guarded, us::pl::kDeferredCompensation, over) {
+frmDefdComp_US::frmDefdComp_US(AppState& state, ExpenseParent& parent, QWidget* over)
+    : USExpenseSchedule(state, deferred_compensation_rows(), CloseSequence::Guarded, us::pl::kDeferredCompensation,
+                        over, {}, parent.window_edit()) {
   setObjectName("frmDefdComp_US");
   setWindowTitle("Deferred Compensation Costs");
   grid().set_caption_width(kDefCompCaptionWidth);

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class DocumentEdit;
+
 class ExpenseParent {
  public:
   // The summary's cells below the period heading, in its order.
@@ -23,6 +25,10 @@ class ExpenseParent {
 
   virtual QString cell_text(Cell cell, int col) const = 0;
   virtual void set_cell_text(Cell cell, int col, const QString& text) = 0;
+  // The edit of the statement window the summary stands over, which the
+  // schedules type into and commit their lines of; none: each schedule keeps
+  // an edit of its own.
+  virtual DocumentEdit* window_edit() { return nullptr; }
 };
 
 }  // namespace qv

@@ -127,6 +127,7 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   // ExpenseParent
   QString cell_text(Cell cell, int col) const override;
   void set_cell_text(Cell cell, int col, const QString& text) override;
+  DocumentEdit* window_edit() override { return statpl_.window_edit(); }
 
   StatPLUSParent& statpl() { return statpl_; }
 

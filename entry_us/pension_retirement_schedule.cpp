@@ -20,8 +20,9 @@ std::vector<GridRow> pension_retirement_rows() {
 
 }  // namespace
 
-frmPenRet_US::frmPenRet_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
-    : USExpenseSchedule(state, pension_retirement_rows(), CloseSequence::Plain, us::pl::kPensionRetirement, over) {
+frmPenRet_US::frmPenRet_US(AppState& state, ExpenseParent& parent, QWidget* over)
+    : USExpenseSchedule(state, pension_retirement_rows(), CloseSequence::Plain, us::pl::kPensionRetirement, over, {},
+                        parent.window_edit()) {
   setObjectName("frmPenRet_US");
   setWindowTitle("Pension & Retirement Costs");
   grid().set_caption_width(3150);

@@ -14,8 +14,9 @@ std::vector<GridRow> sell_gen_admin_rows() {
 
 }  // namespace
 
-frmSellGenAdmin_US::frmSellGenAdmin_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
-    : USExpenseSchedule(state, sell_gen_admin_rows(), CloseSequence::Plain, us::pl::kSellGenAdmin, over) {
+frmSellGenAdmin_US::frmSellGenAdmin_US(AppState& state, ExpenseParent& parent, QWidget* over)
+    : USExpenseSchedule(state, sell_gen_admin_rows(), CloseSequence::Plain, us::pl::kSellGenAdmin, over, {},
+                        parent.window_edit()) {
   setObjectName("frmSellGenAdmin_US");
   setWindowTitle("Selling, General & Administrative");
   grid().set_caption_width(3060);

@@ -5,22 +5,22 @@
 // the caption of the extraordinary-income button and the focus.
 //
 // The sales, other income, net interest, discontinued operations and
-// extraordinary income schedules hand the company's document their typed
-// figures and the screen follows the document (the sales schedule hands
-// the document the operating income typed on the screen and not yet
-// committed with its sales, so that the cost-reconciliation record follows
-// it). The expenses screen hands the document a period's agreed
-// expenses, and the screen's expenses and operating income follow it. The
-// screen hands the document only the figures typed into it. Nothing puts
-// text into the screen's cells.
+// extraordinary income schedules type into the screen's own edit
+// (window_edit) and commit their lines of it at their close; the screen
+// follows the edit and the document (the sales schedule commits the
+// operating income the edit holds, typed on the screen, with its sales, so
+// that the cost-reconciliation record follows it). The expenses screen
+// hands the document a period's agreed expenses, and the screen's expenses
+// and operating income follow it. The screen hands the document only the
+// figures typed into it. Nothing puts text into the screen's cells.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include <QString>
 
 namespace qv {
+
+class DocumentEdit;
 
 class StatPLUSParent {
  public:
@@ -31,10 +31,9 @@ class StatPLUSParent {
 
   virtual QString cell_text(PLCell cell, int col) const = 0;
 
-  // The operating income typed into shown column col and not yet committed,
-  // as the screen's open edit holds it; none while the column's operating
-  // income is the one its rule works out.
-  virtual std::optional<int32_t> typed_operating_income(int /*col*/) { return std::nullopt; }
+  // The screen's open edit, which the schedules opened from it type into;
+  // none: each schedule keeps an edit of its own.
+  virtual DocumentEdit* window_edit() { return nullptr; }
 
   // Calc_StatPL_Details: shown column col's worked-out cells shown by the
   // column's rule over its cells, figures typed there and not yet committed

@@ -187,14 +187,6 @@ ProfitLossSummary::OperatingFigures frmStatPL_US::operating_figures(int i) {
           edit_->whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p)};
 }
 
-std::optional<int32_t> frmStatPL_US::typed_operating_income(int col) {
-  if (!binding_ || col < 0 || col >= grid().n() || !operating_typed(col)) return std::nullopt;
-  hand_column(col);
-  const int16_t p = grid().period(col);
-  if (!edit_->holds(Statement::ProfitLoss, us::pl::OperIncome, p)) return std::nullopt;
-  return edit_->whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p);
-}
-
 void frmStatPL_US::Calc_Column_Totals(int i) {
   YearColumnGrid& g = grid();
   // The column's rule (the document's) over the figures as the screen's

@@ -31,7 +31,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -128,7 +127,7 @@ class frmStatPL_US : public ProfitLossSummary, public OpenScreens, public StatPL
   // StatPLUSParent
   QString cell_text(PLCell cell, int col) const override;
   bool Calc_StatPL_Details(int col) override;
-  std::optional<int32_t> typed_operating_income(int col) override;
+  DocumentEdit* window_edit() override { return edit_; }
   void Set_Cost_Strip(bool green) override { ProfitLossSummary::Set_Cost_Strip(green); }
   void Set_ExtItems_Caption(const std::string& caption) override;
   void focus_first_year() override;

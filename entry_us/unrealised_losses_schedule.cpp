@@ -23,8 +23,9 @@ std::vector<GridRow> unrealised_losses_rows() {
 
 }  // namespace
 
-frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
-    : USExpenseSchedule(state, unrealised_losses_rows(), CloseSequence::Guarded, us::pl::kUnrealisedLosses, over) {
+frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over)
+    : USExpenseSchedule(state, unrealised_losses_rows(), CloseSequence::Guarded, us::pl::kUnrealisedLosses, over, {},
+                        parent.window_edit()) {
   setObjectName("frmUnreal_US");
   setWindowTitle("Unrealized & Realized Losses");
   YearColumnGrid& g = grid();

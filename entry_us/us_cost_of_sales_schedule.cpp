@@ -21,9 +21,9 @@ std::vector<GridRow> us_cost_of_sales_rows() {
 
 }  // namespace
 
-frmCOGS_US::frmCOGS_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over, ExpenseScheduleLinks links)
+frmCOGS_US::frmCOGS_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
     : USExpenseSchedule(state, us_cost_of_sales_rows(), CloseSequence::Guarded, us::pl::kCostOfSales, over,
-                        std::move(links)) {
+                        std::move(links), parent.window_edit()) {
   setObjectName("frmCOGS_US");
   setWindowTitle("Cost of Goods Sold");
   add_depreciation_box(kCosCaptionWidth, kCosDepExpTop, state.engine.Switches.DepExp_COGS, "Command2", 0);

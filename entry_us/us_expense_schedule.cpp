@@ -19,11 +19,13 @@
 namespace qv {
 
 USExpenseSchedule::USExpenseSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence,
-                                     SectionLines section, QWidget* over, ExpenseScheduleLinks links)
+                                     SectionLines section, QWidget* over, ExpenseScheduleLinks links,
+                                     DocumentEdit* window_edit)
     : YearColumnDialog(state, std::move(rows), sequence, over),
       lines_(section),
       section_(Statement::ProfitLoss, section, us::pl::kItems),
-      links_(std::move(links)) {
+      links_(std::move(links)),
+      window_edit_(window_edit) {
   for (int r = 0; r < grid().k(); ++r)
     if (grid().row(r).kind == CellKind::Computed) total_row_ = r;
 }
@@ -48,6 +50,7 @@ void USExpenseSchedule::display() {
   auto is_heading = [&g](int r) {
     return g.row(r).kind == CellKind::Heading || g.row(r).kind == CellKind::MonthsHeading;
   };
+  if (window_edit_) section_.share(*window_edit_);
   section_.show(state(), g, [&g, is_heading](int r) { return is_heading(r) ? 0 : g.row(r).us_row; }, this);
   // The period heading and months as stored.
   const Table& pl = state().engine.StatPLArr;

@@ -36,6 +36,7 @@ class QToolButton;
 namespace qv {
 
 class DecidingCheckBox;
+class DocumentEdit;
 
 struct ExpenseScheduleLinks {
   // Shows an explanation in the information box. Default: frmInfo.
@@ -55,8 +56,11 @@ class USExpenseSchedule : public YearColumnDialog {
 
  public:
   // `section`: the lines the rows show (each row's us_row names its item).
+  // `window_edit`: the edit of the statement window the schedule stands
+  // over (ExpenseParent::window_edit), which the figures typed go to and
+  // whose lines of the section the close commits; none: an edit of its own.
   USExpenseSchedule(AppState& state, std::vector<GridRow> rows, CloseSequence sequence, SectionLines section,
-                    QWidget* over, ExpenseScheduleLinks links = {});
+                    QWidget* over, ExpenseScheduleLinks links = {}, DocumentEdit* window_edit = nullptr);
 
   // The grid row of the total (the last worked-out line).
   int total_row() const { return total_row_; }
@@ -110,6 +114,7 @@ class USExpenseSchedule : public YearColumnDialog {
   SectionLines lines_;
   ShownSection section_;
   ExpenseScheduleLinks links_;
+  DocumentEdit* window_edit_;
   int total_row_ = -1;
   DecidingCheckBox* box_ = nullptr;
   QToolButton* info_ = nullptr;

@@ -21,7 +21,7 @@ USIncomeSchedule::USIncomeSchedule(AppState& state, std::vector<GridRow> rows, C
                                    const Table& table, QWidget* over, Showing showing, StatPLUSParent* statpl)
     : YearColumnDialog(state, std::move(rows), sequence, over),
       table_(table),
-      statpl_(statpl),
+      window_edit_(statpl ? statpl->window_edit() : nullptr),
       main_window_(showing == Showing::Beside ? over : nullptr) {
   if (showing == Showing::Beside) {
     setModal(false);
@@ -67,13 +67,10 @@ void USIncomeSchedule::show_headings() {
 
 void USIncomeSchedule::show_section(ShownSection& section) {
   YearColumnGrid& g = grid();
+  if (window_edit_) section.share(*window_edit_);
   section.show(state(), g, [&g](int r) { return g.row(r).us_row; }, this);
   show_headings();
   g.Reset_Navigation_Bounds();
-}
-
-void USIncomeSchedule::push_column(int col) {
-  if (statpl_) statpl_->Calc_StatPL_Details(col);
 }
 
 void Show_Beside(USIncomeSchedule* schedule) {

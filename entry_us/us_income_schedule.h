@@ -9,10 +9,10 @@
 // "###,###,##0", a stored total as it stands, not recomputed) and stores a
 // column through it.
 //
-// A schedule of the P&L screen hands its figures to the company's document
-// and puts no text into the screen: the screen's cells follow the document.
-// One given the screen then has it work out what it shows of each column it
-// stored from its cells, figures typed there and not yet committed included.
+// A schedule of the P&L screen types into the screen's edit
+// (StatPLUSParent::window_edit) and puts no text into the screen: the
+// screen's cells follow the edit and the document. Its close commits the
+// schedule's lines of the edit; the screen's own figures stay held there.
 //
 // A schedule shown beside the P&L screen (modeless) keeps the main window
 // disabled from its load until it closes or goes in any other way, an error
@@ -33,6 +33,7 @@ class QLabel;
 
 namespace qv {
 
+class DocumentEdit;
 class ShownSection;
 class Table;
 
@@ -68,10 +69,10 @@ class USIncomeSchedule : public YearColumnDialog {
   // A heading label without a cell, at `top` twips.
   QLabel* add_heading(const char* name, const QString& text, int top);
 
-  void push_column(int col) override;
   // A schedule that hands its figures to the company's document shows
   // `section` in its grid, each row the item its us_row names, with the
-  // heading and months as StatPLArr holds them.
+  // heading and months as StatPLArr holds them; the figures typed go to the
+  // P&L screen's edit when the schedule was opened from it.
   void show_section(ShownSection& section);
 
   const Table& table() const { return table_; }
@@ -81,7 +82,7 @@ class USIncomeSchedule : public YearColumnDialog {
   void show_headings();
 
   const Table& table_;
-  StatPLUSParent* statpl_;
+  DocumentEdit* window_edit_;  // the P&L screen's, when opened from it
   MainWindowDisabled main_window_;
   std::vector<QCheckBox*> boxes_;
 };

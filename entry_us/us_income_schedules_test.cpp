@@ -26,6 +26,7 @@
 #include "change_equity_screen.h"
 #include "company_document.h"
 #include "discontinued_operations_schedule.h"
+#include "document_edit.h"
 #include "net_investment_schedule.h"
 #include "number_format.h"
 #include "recalc_fixture.h"
@@ -147,6 +148,15 @@ class USIncomeSchedules : public ::testing::Test {
   }
 
   Cell& pl(int r, int p) { return writable(state_->engine.StatPLArr)(r, p); }
+  // Two periods, the first's sales 1,000 with its cost record and its P&L
+  // column worked out from them.
+  void open_with_sales(const CostRec& record) {
+    open(2);
+    pl(us::pl::Sales1, 1) = Cell(1000.0);
+    company_document(*state_).work_out(Statement::ProfitLoss, us::pl::kSales, 1);
+    writable(state_->engine.CostRec_Arr)[1] = record;
+    company_document(*state_).work_out_column(1);
+  }
   Cell& ce(int r, int p) { return writable(state_->engine.ChangeEqtyArr)(r, p); }
   Cell& bs(int r, int p) { return writable(state_->engine.BSArr)(r, p); }
   Cell& table(const Case& c, int r, int p) { return c.equity ? ce(r, p) : pl(r, p); }
@@ -497,6 +507,140 @@ TEST_F(USIncomeSchedules, ATypedOperatingIncomeStaysAndTheExpensesFollowTheSales
     EXPECT_EQ(pl_text(PLCell::OpInc, 0), "300");
     EXPECT_EQ(state_->engine.CostRec_Arr[2], row.other);
   }
+}
+
+// A statement window the sales schedule is opened from that has no grid:
+// only its edit. Reading its cells or driving its recomputation fails the
+// test.
+class EditOnlyStatPL : public StatPLUSParent {
+ public:
+  explicit EditOnlyStatPL(CompanyDocument& document) : edit_(document) {}
+  QString cell_text(PLCell, int) const override {
+    ADD_FAILURE() << "a schedule read the P&L screen's cells";
+    return {};
+  }
+  bool Calc_StatPL_Details(int) override {
+    ADD_FAILURE() << "a schedule drove the P&L screen's recomputation";
+    return true;
+  }
+  void Set_Cost_Strip(bool) override {}
+  void Set_ExtItems_Caption(const std::string&) override {}
+  void focus_first_year() override {}
+  DocumentEdit* window_edit() override { return &edit_; }
+  DocumentEdit& edit() { return edit_; }
+
+ private:
+  DocumentEdit edit_;
+};
+
+// The operating income typed on the statement window (300 over the table's
+// 200) is in the window's edit, which the sales schedule types into: its
+// commit takes that figure with the sales (the record follows it as in
+// SalesMoveTheRecordFromTheOperatingIncomeTypedOnTheScreen) without reading
+// any cell of the window, and the window's other figure (the income tax)
+// stays held in its edit, unwritten.
+TEST_F(USIncomeSchedules, SalesCommitTakesTheWindowsTypedOperatingIncomeFromTheSharedEdit) {
+  namespace upl = us::pl;
+  open_with_sales({1000, 800, 200});
+  writable(state_->engine.CostRec_Arr)[2] = {50, 50, 0};
+  ASSERT_EQ(num(pl(upl::OperIncome, 1)), 200);
+  const double tax_before = num(pl(upl::Tax, 1));
+  EditOnlyStatPL window(company_document(*state_));
+  window.edit().set_amount(Statement::ProfitLoss, upl::OperIncome, 1, 300);
+  window.edit().set_amount(Statement::ProfitLoss, upl::Tax, 1, 40);
+  {
+    frmSales_US d(*state_, window, nullptr);
+    d.show();
+    QApplication::processEvents();
+    enter(d.grid().cell(frmSales_US::kSale1, 0), "1200");
+    // The figure typed is held in the window's edit until the close.
+    EXPECT_TRUE(window.edit().holds(Statement::ProfitLoss, upl::Sales1, 1));
+    EXPECT_EQ(num(pl(upl::Sales1, 1)), 1000);
+    d.close_button()->click();
+    EXPECT_FALSE(d.isVisible());
+  }
+  EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{1000, 900, 100}));
+  EXPECT_EQ(num(pl(upl::Tot_Sales, 1)), 1200);
+  EXPECT_EQ(num(pl(upl::OperIncome, 1)), 300);
+  EXPECT_FALSE(window.edit().holds(Statement::ProfitLoss, upl::Sales1, 1));
+  EXPECT_FALSE(window.edit().holds(Statement::ProfitLoss, upl::OperIncome, 1));
+  EXPECT_TRUE(window.edit().holds(Statement::ProfitLoss, upl::Tax, 1));
+  EXPECT_EQ(num(pl(upl::Tax, 1)), tax_before);
+  EXPECT_EQ(state_->engine.CostRec_Arr[2], (CostRec{50, 50, 0}));
+}
+
+// A schedule that goes without its close (dismissed by force) drops the
+// figures typed into it from the window's edit, as its own edit went with
+// it before; the window's own figures stay held.
+TEST_F(USIncomeSchedules, ASalesScheduleGoneWithoutItsCloseDropsItsLinesFromTheWindowsEdit) {
+  namespace upl = us::pl;
+  open(2);
+  EditOnlyStatPL window(company_document(*state_));
+  window.edit().set_amount(Statement::ProfitLoss, upl::OperIncome, 2, 300);
+  {
+    frmSales_US d(*state_, window, nullptr);
+    d.show();
+    QApplication::processEvents();
+    enter(d.grid().cell(frmSales_US::kSale1, 0), "1200");
+    enter(d.grid().cell(frmSales_US::kSale1, 1), "700");
+    ASSERT_TRUE(window.edit().holds(Statement::ProfitLoss, upl::Sales1, 2));
+  }
+  for (int16_t p : {1, 2}) EXPECT_FALSE(window.edit().holds(Statement::ProfitLoss, upl::Sales1, p));
+  EXPECT_TRUE(window.edit().holds(Statement::ProfitLoss, upl::OperIncome, 2));
+  EXPECT_EQ(num(pl(upl::Sales1, 1)), 0);
+  EXPECT_EQ(num(pl(upl::Sales1, 2)), 0);
+}
+
+// The sales schedule's store works the total out whether a line of its
+// column was typed (the commit's own rule) or not (a stored total that
+// disagrees with its lines, worked out on its own), both in the column the
+// close stores.
+TEST_F(USIncomeSchedules, SalesStoreWorksTheTotalOutTypedOrNot) {
+  namespace upl = us::pl;
+  const Case& c = cases()[0];
+  open(2);
+  pl(upl::Sales1, 1) = Cell(1000.0);
+  pl(upl::Tot_Sales, 1) = Cell(1000.0);
+  pl(upl::Sales1, 2) = Cell(500.0);
+  pl(upl::Tot_Sales, 2) = Cell(400.0);  // stored apart from its lines
+  show(c);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    enter(d.grid().cell(frmSales_US::kSale1 + 1, 0), "250");
+    d.close_button()->click();
+  });
+  EXPECT_EQ(num(pl(upl::Tot_Sales, 1)), 1250);
+  EXPECT_EQ(num(pl(upl::Tot_Sales, 2)), 500);
+}
+
+// The income tax typed on the P&L screen and held in its edit, so that the
+// income from continuing operations after tax is near the limit: sales
+// typed in the schedule opened from the screen that take it past the limit
+// are refused at the schedule's close (the screen's held figures with the
+// schedule's would pass), nothing is written and the figure stays typed;
+// corrected, the schedule closes and the tax stays held, unwritten.
+TEST_F(USIncomeSchedules, ASalesCloseThatPassesATotalWithTheScreensHeldFiguresIsRefused) {
+  namespace upl = us::pl;
+  const Case& c = cases()[0];
+  open_with_sales({800, 800, 0});
+  ASSERT_EQ(num(pl(upl::IncContOperBT, 1)), 200);
+  show(c);
+  enter(statpl_->grid().cell(frmStatPL_US::kIncTax, 0), "-2147483000");
+  ASSERT_EQ(statpl_->grid().amount(frmStatPL_US::kIncContAT, 0), 2147483200);
+  with_schedule(c, [&](USIncomeSchedule& d) {
+    QLineEdit* sale = d.grid().cell(frmSales_US::kSale1, 0);
+    enter(sale, "2200");
+    d.close_button()->click();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(num(pl(upl::Tot_Sales, 1)), 1000);
+    EXPECT_EQ(d.grid().text(frmSales_US::kSale1, 0).remove(',').toStdString(), "2200");
+    enter(sale, "1200");
+    d.close_button()->click();
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(num(pl(upl::Tot_Sales, 1)), 1200);
+  EXPECT_EQ(num(pl(upl::OperIncome, 1)), 400);
+  EXPECT_EQ(num(pl(upl::Tax, 1)), 0);
+  EXPECT_EQ(statpl_->grid().amount(frmStatPL_US::kIncContAT, 0), 2147483400);
 }
 
 TEST_F(USIncomeSchedules, SalesLinesCarryTheCompanysNames) {

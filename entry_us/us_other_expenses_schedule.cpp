@@ -47,9 +47,9 @@ CapExp_Record& record_of_item(EngineState& e, int item) {
 
 }  // namespace
 
-frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over, ExpenseScheduleLinks links)
+frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
     : USExpenseSchedule(state, us_other_expenses_rows(), CloseSequence::Guarded, us::pl::kOtherExpenses, over,
-                        std::move(links)) {
+                        std::move(links), parent.window_edit()) {
   setObjectName("frmOthCost_US");
   setWindowTitle("OTHER EXPENSES");
   YearColumnGrid& g = grid();

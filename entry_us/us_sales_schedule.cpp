@@ -1,13 +1,11 @@
 #include "us_sales_schedule.h"
 
-#include <optional>
 #include <string>
 
 #include <QLabel>
 
 #include "company_document.h"
 #include "document_change.h"
-#include "document_edit.h"
 #include "text_case.h"
 #include "us_rows.h"
 
@@ -29,8 +27,8 @@ std::vector<GridRow> sales_grid_rows() {
 }  // namespace
 
 frmSales_US::frmSales_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, sales_grid_rows(), CloseSequence::Plain, state.engine.StatPLArr, over, Showing::Waited),
-      parent_(parent) {
+    : USIncomeSchedule(state, sales_grid_rows(), CloseSequence::Plain, state.engine.StatPLArr, over, Showing::Waited,
+                       &parent) {
   setObjectName("frmSales_US");
   setWindowTitle("Sales");
   Load();
@@ -55,12 +53,12 @@ void frmSales_US::store_column(int col, int16_t period) {
   DocumentChange change(document);
   // The record moves from the column as the P&L screen shows it: its
   // totals worked out from its lines (as stored they may disagree), and
-  // an operating income typed there and not yet committed goes to the
-  // document with the sales, so the document's rule keeps it.
+  // an operating income typed there and not yet committed (the edit
+  // shared with the screen holds it) goes to the document with the sales,
+  // so the document's rule keeps it.
   document.work_out_column(period);
-  if (const std::optional<int32_t> typed = parent_.typed_operating_income(col))
-    section_.edit().set_amount(Statement::ProfitLoss, us::pl::OperIncome, period, *typed);
-  section_.store(state(), col, period);
+  static constexpr int16_t kOperatingIncome[] = {us::pl::OperIncome};
+  section_.store(state(), col, period, kOperatingIncome);
   change.commit();
 }
 

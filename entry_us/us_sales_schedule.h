@@ -17,10 +17,11 @@
 // cost-reconciliation record following the new total by the document's
 // rule (profit_loss_rules.h): while some period's expenses differ the
 // operating income stays and the automatic expenses take up the change,
-// otherwise the expenses stay. An operating income typed on the P&L screen
-// and not yet committed (as the screen's edit holds it) goes to the document
-// with the sales, so the record follows it. Nothing nobody typed is
-// written. The change flags are left alone: the P&L screen shows its
+// otherwise the expenses stay. The sales are typed into the P&L screen's
+// edit, which holds an operating income typed on the screen and not yet
+// committed: that goes to the document with the sales, so the record
+// follows it, and the screen's other figures stay held. Nothing nobody
+// typed is written. The change flags are left alone: the P&L screen shows its
 // expenses when the schedule returns and stores its own figures when it
 // commits.
 
@@ -63,7 +64,6 @@ class frmSales_US : public USIncomeSchedule {
   void store_column(int col, int16_t period) override;
 
  private:
-  StatPLUSParent& parent_;
   ShownSection section_{Statement::ProfitLoss, us::pl::kSales, us::pl::kItems};
 };
 

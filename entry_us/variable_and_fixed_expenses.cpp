@@ -27,9 +27,9 @@ std::vector<GridRow> variable_and_fixed_expenses_rows(bool fixed) {
 
 }  // namespace
 
-frmVarExp::frmVarExp(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
+frmVarExp::frmVarExp(AppState& state, ExpenseParent& parent, QWidget* over)
     : USExpenseSchedule(state, variable_and_fixed_expenses_rows(false), CloseSequence::Guarded,
-                        us::pl::kVariableExpenses, over) {
+                        us::pl::kVariableExpenses, over, {}, parent.window_edit()) {
   setObjectName("frmVarExp");
   setWindowTitle("Variable Expenses");
   grid().set_caption_width(kVarFixCaptionWidth);
@@ -38,9 +38,9 @@ frmVarExp::frmVarExp(AppState& state, ExpenseParent& /*parent*/, QWidget* over)
   Load();
 }
 
-frmFixExp_US::frmFixExp_US(AppState& state, ExpenseParent& /*parent*/, QWidget* over, ExpenseScheduleLinks links)
-    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(true), CloseSequence::Guarded,
-                        us::pl::kFixedExpenses, over, std::move(links)) {
+frmFixExp_US::frmFixExp_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
+    : USExpenseSchedule(state, variable_and_fixed_expenses_rows(true), CloseSequence::Guarded, us::pl::kFixedExpenses,
+                        over, std::move(links), parent.window_edit()) {
   setObjectName("frmFixExp_US");
   setWindowTitle("Fixed Expenses");
   add_depreciation_box(kVarFixCaptionWidth, kVarFixDepExpTop, state.engine.Switches.DepExp_OC, "InfoBttn", kHelpTopic);

@@ -130,6 +130,19 @@ void YearColumnBinding::show_cells(const QModelIndex& top_left, const QModelInde
 }
 
 void YearColumnBinding::commit(int col, std::span<const int> held_back, const std::function<void()>& then) {
+  // The rows held back keep their figures held.
+  commit_column(col, held_back, held_back.empty() ? std::nullopt : std::optional(shown_items(held_back)), then);
+}
+
+void YearColumnBinding::commit_shown(int col, std::span<const int16_t> besides, const std::function<void()>& then) {
+  std::vector<int16_t> items = shown_items({});
+  items.insert(items.end(), besides.begin(), besides.end());
+  commit_column(col, {}, items, then);
+}
+
+void YearColumnBinding::commit_column(int col, std::span<const int> held_back,
+                                      const std::optional<std::vector<int16_t>>& items,
+                                      const std::function<void()>& then) {
   if (col < 0 || col >= model_.columnCount()) return;
   if (!edit_) {
     if (then) then();
@@ -140,20 +153,21 @@ void YearColumnBinding::commit(int col, std::span<const int> held_back, const st
   {
     const QScopedValueRollback<bool> committing(committing_, true);
     const int16_t period = model_.period(col);
-    if (held_back.empty()) {
+    if (items)
+      edit_->commit_lines(model_.statement(), period, *items, then);
+    else
       edit_->commit(period, then);
-    } else {
-      // The rows held back keep their figures held.
-      std::vector<int16_t> items;
-      for (int r = 0; r < grid_.k(); ++r) {
-        const int m = model_rows_.at(static_cast<size_t>(r));
-        if (m >= 0 && std::find(held_back.begin(), held_back.end(), r) == held_back.end())
-          items.push_back(model_.item(m));
-      }
-      edit_->commit_lines(model_.statement(), period, items, then);
-    }
   }
   show_committed(col);
+}
+
+std::vector<int16_t> YearColumnBinding::shown_items(std::span<const int> held_back) const {
+  std::vector<int16_t> items;
+  for (int r = 0; r < grid_.k(); ++r) {
+    const int m = model_rows_.at(static_cast<size_t>(r));
+    if (m >= 0 && std::find(held_back.begin(), held_back.end(), r) == held_back.end()) items.push_back(model_.item(m));
+  }
+  return items;
 }
 
 void YearColumnBinding::note_handed(int col, std::span<const int> held_back) {

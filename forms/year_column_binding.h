@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -63,11 +64,21 @@ class YearColumnBinding : public QObject {
   // rows' figures held. The cells written then show the model's figures.
   // Without an edit, `then` runs.
   void commit(int col, std::span<const int> held_back = {}, const std::function<void()>& then = {});
+  // commit of only the figures of the lines the grid shows, with those of
+  // the lines `besides`: the edit's other figures (those of the window a
+  // schedule shares the edit of) stay held.
+  void commit_shown(int col, std::span<const int16_t> besides, const std::function<void()>& then = {});
   // True while the entry cell is typed and not yet committed: the edit
   // holds its figure, or the grid an entry not yet read.
   bool is_typed(int row, int col) const;
 
  private:
+  // commit of the column: only the edit's figures of `items` when given,
+  // else all of the period's.
+  void commit_column(int col, std::span<const int> held_back, const std::optional<std::vector<int16_t>>& items,
+                     const std::function<void()>& then);
+  // The items of the lines the grid rows show, but for the rows `held_back`.
+  std::vector<int16_t> shown_items(std::span<const int> held_back) const;
   void show_cells(const QModelIndex& top_left, const QModelIndex& bottom_right);
   // The heading rows of the columns first to last from the model's headings.
   void show_headings(Qt::Orientation orientation, int first, int last);
