@@ -31,22 +31,22 @@ Layout exchange_layout(std::string_view country);
 enum class Writer : uint8_t {
   Header,        // Build_Export_Lines: line 1
   StatPL,        // Load_StatPL_Export: headings, months and P&L totals
-  PL_Sales,      // Load_PL_Sales_Export
-  PL_OthInc,     // Load_PL_OthInc_Export
-  PL_COGS,       // Load_PL_COGS_Export
-  PL_Interest,   // Load_PL_Interest_Export
-  PL_NonOpCost,  // Load_PL_NonOpCost_Export
-  PL_VarExp,     // Load_PL_VarExp_Export
-  PL_FixExp,     // Load_PL_FixExp_Export
-  PL_OthCost,    // Load_PL_OthCost_Export
-  PL_ExtItems,   // Load_PL_ExtItems_Export
-  BS_CA,         // Load_BS_CA_Export: current assets
-  BS_NCA,        // Load_BS_NCA_Export: non-current assets, total assets
-  BS_CL,         // Load_BS_CL_Export: current liabilities
-  BS_NCL,        // Load_BS_NCL_Export: non-current liabilities (AUS: and total net assets)
-  BS_SE,         // Load_BS_SE_Export: equity, difference, share counts (US: and benefit items)
+  PL_Sales,      // Load_StatPL_Export: the section's lines
+  PL_OthInc,     // Load_StatPL_Export: the section's lines
+  PL_COGS,       // Load_StatPL_Export: the section's lines
+  PL_Interest,   // Load_StatPL_Export: the section's lines
+  PL_NonOpCost,  // Load_StatPL_Export: the section's lines
+  PL_VarExp,     // Load_StatPL_Export: the section's lines
+  PL_FixExp,     // Load_StatPL_Export: the section's lines
+  PL_OthCost,    // Load_StatPL_Export: the section's lines
+  PL_ExtItems,   // Load_StatPL_Export: the section's lines
+  BS_CA,         // Load_StatBS_Export: current assets
+  BS_NCA,        // Load_StatBS_Export: non-current assets, total assets
+  BS_CL,         // Load_StatBS_Export: current liabilities
+  BS_NCL,        // Load_StatBS_Export: non-current liabilities (AUS: and total net assets)
+  BS_SE,         // Load_StatBS_Export: equity, difference, share counts (US: and benefit items)
   Adjustments,   // Load_Adjustments_Export: additional adjustments
-  OpLease,       // Load_OpLease_Export_Details: operating leases
+  OpLease,       // Load_Adjustments_Export: operating leases
   ChangeSHEqty,  // Load_ChangeSHEqty_Export: US changes in shareholders' equity
   WACC,          // Load_WACC_Export: cost of capital
   GraphData,     // Load_GraphData_Export: consolidated flag and stored analysis series
