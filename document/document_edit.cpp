@@ -132,6 +132,13 @@ bool DocumentEdit::holds(Statement statement, int16_t item, int16_t period) cons
   return typed_at(typed_, statement, item, period) != nullptr;
 }
 
+bool DocumentEdit::holds_besides(Statement statement, SectionLines section) const {
+  return std::any_of(typed_.begin(), typed_.end(), [&](const Typed& t) {
+    return t.statement != statement ||
+           std::none_of(section.begin(), section.end(), [&](const SectionLine& line) { return line.item == t.item; });
+  });
+}
+
 void DocumentEdit::write_typed(const std::function<bool(const Typed&)>& committed) {
   std::vector<int16_t> periods;
   for (const Typed& t : typed_)

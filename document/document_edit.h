@@ -70,6 +70,8 @@ class DocumentEdit : public QObject, public OpenEdit {
   PLColumnWorked work_out_column(int16_t period, std::span<const int16_t> moved = {});
   // Whether the edit holds a figure typed into the line of the period.
   bool holds(Statement statement, int16_t item, int16_t period) const;
+  // Whether the edit holds a figure typed into a line not of `section`.
+  bool holds_besides(Statement statement, SectionLines section) const;
 
   // Works out what committing every figure of the edit would leave in each
   // statement, by the document's own rules (CompanyDocument::try_out):

@@ -70,7 +70,9 @@ void StatementSectionModel::follow_typing() {
   connect(&document_, &CompanyDocument::typing_changed, this, &StatementSectionModel::typing_changed);
 }
 
-bool StatementSectionModel::others_typing() const { return document_.has_open_edit_besides(edit_); }
+bool StatementSectionModel::others_typing() const {
+  return document_.has_open_edit_besides(edit_) || (edit_ && edit_->holds_besides(statement_, lines_));
+}
 
 void StatementSectionModel::typing_changed() {
   // Told once the change that typed is over (the views are amid handing

@@ -48,14 +48,15 @@ class StatementSectionModel : public QAbstractTableModel {
   void typed_in(const DocumentEdit& edit);
 
   // While edits other than its own are open (a section or schedule typed
-  // into over it), the lines no figure is typed into here (worked out, or
-  // kept by a schedule) show what committing the figures every open edit
-  // holds would leave (CompanyDocument::open_edits_preview), and the
-  // document's figures again once those edits are gone: a view that stands
-  // behind the sections and schedules typed into (a summary, a section
-  // behind its schedule). While what they hold is refused its cells stay as
-  // they were. Told once the change that typed is over (from the event
-  // loop).
+  // into over it), or its own holds figures of other sections' lines (a
+  // window's edit that the sections opened from it type into too), the
+  // lines no figure is typed into here (worked out, or kept by a schedule)
+  // show what committing the figures every open edit holds would leave
+  // (CompanyDocument::open_edits_preview), and the document's figures again
+  // once those edits are gone: a view that stands behind the sections and
+  // schedules typed into (a summary, a section behind its schedule). While
+  // what they hold is refused its cells stay as they were. Told once the
+  // change that typed is over (from the event loop).
   void follow_typing();
 
   // The row of an item, -1 when the section has no such line.
@@ -71,7 +72,8 @@ class StatementSectionModel : public QAbstractTableModel {
   void document_reset();
   // Every cell, once the figures the open edits hold changed.
   void typing_changed();
-  // Whether an edit other than the model's own is open.
+  // Whether an edit other than the model's own is open, or the model's own
+  // holds figures typed into lines not of the section.
   bool others_typing() const;
   // The column headings of the periods whose headings changed.
   void headings_changed(const QList<int>& periods);
@@ -84,7 +86,7 @@ class StatementSectionModel : public QAbstractTableModel {
   StatementItems catalogue_;
   std::vector<int16_t> given_;
   std::vector<int16_t> periods_;  // the shown columns' periods
-  const OpenEdit* edit_ = nullptr;  // where typed figures are held, if anywhere
+  const DocumentEdit* edit_ = nullptr;  // where typed figures are held, if anywhere
   bool follows_typing_ = false;
   bool typing_pending_ = false;  // a change of the typing is yet to be told
   bool shows_others_ = false;    // the cells last told show others' typing
