@@ -56,6 +56,7 @@ Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
     : YearColumnDialog(state, expenses_rows(), CloseSequence::Plain, parent.widget()),
       parent_(parent),
       links_(std::move(links)) {
+  section_.share(parent.window_edit());
   setObjectName("Y1Costs");
   setWindowTitle("EXPENSES ");
   setModal(false);
@@ -87,10 +88,10 @@ void Y1Costs::Display_Cost_Details() {
   // The lines as the document holds them; the total as stored; the records
   // as the screens show them.
   section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
+  const Table& pl = state().engine.StatPLArr;
   for (int c = 0; c < g.n(); ++c) {
     const int p = g.period(c);
-    g.set_text(kYear, c, parent_.grid().text(StatPLParent::kYear, c));
-    g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
+    g.set_text(kMonth, c, QString::fromStdString(cell_text(pl(pl::Months, p))));
     const CostRec record = document.shown_cost_record(static_cast<int16_t>(p));
     g.set_amount(kAutoCosts, c, record.Automatic);
     g.set_amount(kDiffCost, c, record.Difference);
@@ -118,8 +119,8 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   if (total_line == worked.end()) return;
   const int32_t total = total_line->amount;
   CompanyDocument& document = company_document(state());
-  // The record follows the total at once, held by the section's edit until
-  // the column is stored.
+  // The record follows the total at once, held by the P&L screen's edit
+  // (which the section types into) until the column is stored.
   DocumentEdit& edit = section_.edit();
   if (DiffAtLoad_) {
     const int32_t difference = edit.move_cost_record(period, {.detailed = total}).Difference;
@@ -135,10 +136,14 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   edit.move_cost_record(period, {.detailed = total, .automatic = total});
   g.set_amount(kAutoCosts, i, total);
   g.set_text(kDiffCost, i, "0");
-  parent_.grid().set_amount(StatPLParent::kCost, i, total);
-  parent_.grid().set_amount(StatPLParent::kOpProf, i, op);
-  // The rest of the P&L column behind follows its operating profit.
-  parent_.show_column_worked_out(i);
+  // The P&L screen shows the operating profit the edit holds (none when it
+  // is the document's) and works its column out from it.
+  if (op == document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period)) {
+    if (edit.holds(Statement::ProfitLoss, aus::pl::Prof_BTax, period))
+      edit.drop(Statement::ProfitLoss, aus::pl::Prof_BTax, period);
+  } else {
+    edit.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
+  }
 }
 
 void Y1Costs::Save_Cost_Details(int col, int16_t period) {
@@ -161,10 +166,11 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
       document.set_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, period, op);
   }
   // The record as the column shows it: the total stored, the automatic
-  // expenses as shown (the total itself while they follow it).
+  // expenses as shown (the total itself while they follow it). The edit's
+  // figures typed on the P&L screen stay held.
   DocumentEdit& edit = section_.edit();
   edit.move_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)});
-  edit.commit(period);
+  edit.commit_lines(Statement::ProfitLoss, period, {});
   change.commit();
 }
 
@@ -174,9 +180,9 @@ void Y1Costs::cmdBttn_Click(int index) {
   } else if (index == 0 || index == 3) {
     frmCOGS(state(), index == 0 ? int16_t{0} : int16_t{1}, grid()).exec();
   } else if (index == 1) {
-    frmOthCost(state(), grid()).exec();
+    frmOthCost(state(), grid(), {}, &section_.edit()).exec();
   } else if (index == 2) {
-    frmInterest(state(), grid()).exec();
+    frmInterest(state(), grid(), &section_.edit()).exec();
   }
   if (index < 0 || index >= 4) return;
   // The schedule's total shows as the document holds it (the model's
@@ -235,9 +241,9 @@ bool Y1Costs::cmdClose_Click() {
       if (!stored) return false;
     }
   }
+  // The P&L screen's strip follows the records as the stores leave them.
   if (!company_document(state()).shown_expenses_differ()) {
     cmdInfo_->hide();
-    parent_.Set_Cost_Strip(false);
   } else if (!chkOther_->isChecked()) {
     const ReconcileAnswer answer = ask_reconcile();
     c.CmdSel = static_cast<int16_t>(answer);
@@ -245,13 +251,12 @@ bool Y1Costs::cmdClose_Click() {
       case ReconcileAnswer::Continue: {
         if (!links_.reconcile_posts) grid().run_guarded([&] { company_document(state()).post_expense_differences(); });
         cmdInfo_->hide();
-        parent_.Colour_Cost_Strip();
+        parent_.expense_differences_posted();
         c.DataChanged = 1;
         break;
       }
       case ReconcileAnswer::OK: return false;  // the analyst reconciles here
       case ReconcileAnswer::Other:
-        parent_.Set_Cost_Strip(true);
         chkOther_->setChecked(true);
         break;
     }

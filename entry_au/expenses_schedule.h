@@ -7,7 +7,8 @@
 //
 // The mode is fixed when the screen opens: while every period agrees
 // (follow mode) each recompute makes the automatic expenses equal the
-// detailed total and rewrites the P&L screen's Cost and OpProf cells; when
+// detailed total and holds the operating profit they leave of the sales in
+// the P&L screen's edit, which the screen shows at once in its column; when
 // some period differs (reconcile mode) only the difference is shown.
 // Close hands the document the figures typed and, while any period differs,
 // asks how to reconcile: "&Continue" posts every difference to the fixed
@@ -21,10 +22,14 @@
 // buttons follow the document as their schedules close. Close hands the
 // document only the variable and fixed expenses typed into each column and
 // has it work out the total; in follow mode, when the total moved, the
-// document takes the operating profit it leaves of the sales. While the
-// analyst types, the section's edit holds the moves of the
-// cost-reconciliation records the columns show (DocumentEdit::
-// move_cost_record); storing a column writes them with its figures.
+// document takes the operating profit it leaves of the sales. The figures
+// are typed into the P&L screen's own edit (StatPLParent::window_edit), as
+// are those of the schedules opened from here, and each close commits only
+// its own lines of it. While the analyst types, the edit holds the moves of
+// the cost-reconciliation records the columns show (DocumentEdit::
+// move_cost_record); storing a column writes them with its figures. The
+// P&L screen's strip follows the records as the close leaves them; it is
+// told of a posting of the differences.
 
 #include <cstdint>
 #include <functional>

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "cell.h"
 #include "company_document.h"
 #include "statement_section_model.h"
 #include "text_case.h"
@@ -36,7 +37,8 @@ constexpr int extraordinary_items_grid_row(int16_t item) {
 }  // namespace
 
 Y1ExtItems::Y1ExtItems(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, extraordinary_items_rows(), CloseSequence::Plain, parent.widget()), parent_(parent) {
+    : YearColumnDialog(state, extraordinary_items_rows(), CloseSequence::Plain, parent.widget()) {
+  section_.share(parent.window_edit());
   setObjectName("Y1ExtItems");
   setWindowTitle("EXTRAORDINARY ITEMS");
   Frame1_ = new QGroupBox("Display Net Extraordinary Items.. ", &grid());
@@ -66,7 +68,8 @@ void Y1ExtItems::display() {
 void Y1ExtItems::Display_Extraord_Details() {
   YearColumnGrid& g = grid();
   section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  for (int c = 0; c < g.n(); ++c) g.set_text(kMonth, c, parent_.grid().text(StatPLParent::kMonth, c));
+  const Table& pl = state().engine.StatPLArr;
+  for (int c = 0; c < g.n(); ++c) g.set_text(kMonth, c, QString::fromStdString(cell_text(pl(pl::Months, g.period(c)))));
   g.Reset_Navigation_Bounds();
   const bool before = state().engine.Switches.Disp_Before != 0;
   optBefore_->setChecked(before);
@@ -96,10 +99,6 @@ void Y1ExtItems::store_column(int col, int16_t period) {
   if (choice_moved_) company_document(state()).work_out_column(period);
 }
 
-void Y1ExtItems::finish_close() {
-  const bool before = optBefore_->isChecked();
-  state().engine.Switches.Disp_Before = before ? 1 : 0;
-  parent_.lblOpProf()->setText(before ? "Op.Prof.&Ext.Item AT" : "Op.Profit AT");
-}
+void Y1ExtItems::finish_close() { state().engine.Switches.Disp_Before = optBefore_->isChecked() ? 1 : 0; }
 
 }  // namespace qv

@@ -13,9 +13,11 @@
 // figures typed into each column; the document works out the period's net,
 // the P&L column that counts it (as the choice says) and the retained profit
 // carried from it, which the P&L screen shows from the document. A choice
-// that moved has the document work out every shown column again. Close also
-// sets the caption of the screen's lblOpProf. Nothing nobody typed is
-// written, and no cell of the P&L screen is written from here.
+// that moved has the document work out every shown column again. The figures
+// are typed into the P&L screen's own edit and the close commits only the
+// section's lines of it; the screen then sets its caption of the operating
+// profit after tax as the choice says. Nothing nobody typed is written, and
+// no cell of the P&L screen is read or written from here.
 
 #include "aus_pl_sections.h"
 #include "section_binding.h"
@@ -64,7 +66,6 @@ class Y1ExtItems : public YearColumnDialog {
  private:
   void Display_Extraord_Labels();
 
-  StatPLParent& parent_;
   QGroupBox* Frame1_;
   QRadioButton* optBefore_;
   QRadioButton* optAfter_;

@@ -17,8 +17,9 @@ std::vector<GridRow> interest_grid_rows() {
 
 }  // namespace
 
-frmInterest::frmInterest(AppState& state, YearColumnGrid& parent)
+frmInterest::frmInterest(AppState& state, YearColumnGrid& parent, DocumentEdit* window_edit)
     : YearColumnDialog(state, interest_grid_rows(), CloseSequence::Plain, &parent) {
+  if (window_edit) section_.share(*window_edit);
   setObjectName("frmInterest");
   setWindowTitle("INTEREST");
   add_switch_box("chkCapInt", state.engine.Switches.CapInt, kCapInt);

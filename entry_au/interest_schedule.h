@@ -8,8 +8,9 @@
 // through a StatementSectionModel over the company's document; the totals
 // show as stored, and while the analyst types they show what the section's
 // rule makes of the typed figures. Close hands the document only the
-// figures typed into each column, and it works out the period's total and
-// net interest; the switch is stored. Nothing nobody typed is written, and
+// figures typed into each column (its own lines of the P&L screen's edit,
+// when the expenses opened it from there), and it works out the period's
+// total and net interest; the switch is stored. Nothing nobody typed is written, and
 // no cell of the expenses schedule is written from here: it shows the net
 // interest as the table holds it once this closes.
 
@@ -20,14 +21,17 @@
 
 namespace qv {
 
+class DocumentEdit;
 class StatementSectionModel;
 
 class frmInterest : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  // `parent`: the expenses schedule's grid, which this is shown over.
-  frmInterest(AppState& state, YearColumnGrid& parent);
+  // `parent`: the expenses schedule's grid, which this is shown over;
+  // `window_edit`: the edit the expenses type into, which the figures typed
+  // here go to as well (none: an edit of the schedule's own).
+  frmInterest(AppState& state, YearColumnGrid& parent, DocumentEdit* window_edit = nullptr);
 
   // Grid rows: the year heading, then the section's lines.
   static constexpr int kYear = 0;

@@ -19,6 +19,7 @@ constexpr int kOtherAppropriationTops[] = {180, 765, 1365, 1745, 2115, 2610};
 frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
     : YearColumnDialog(state, Schedule_Grid_Rows(aus::pl::kOtherAppropriation, true, "YEAR", kOtherAppropriationTops),
                        CloseSequence::Plain, parent.widget()) {
+  section_.share(parent.window_edit());
   setObjectName("frmOthAppr");
   setWindowTitle("OTHER APPROPRIATION");
   auto* less = new QLabel("Less :", &grid());

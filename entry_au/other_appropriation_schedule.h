@@ -7,8 +7,9 @@
 // The lines are the section aus::pl::kOtherAppropriation (aus_pl_sections.h)
 // shown through a StatementSectionModel over the company's document; the
 // total shows as stored, and while the analyst types it shows what the
-// section's rule makes of the typed figures. Close hands the document only
-// the figures typed into each column; the document works out the period's
+// section's rule makes of the typed figures. The figures are typed into the
+// P&L screen's own edit; Close hands the document only the section's figures
+// typed into each column, the screen's staying held; the document works out the period's
 // total, the P&L column that counts it and the retained profit carried from
 // it, which the P&L screen shows from the document. Nothing nobody typed is
 // written, and no cell of the P&L screen is written from here.

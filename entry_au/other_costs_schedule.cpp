@@ -53,8 +53,9 @@ CapExp_Record& record_of_row(EngineState& e, int r) {
 
 }  // namespace
 
-frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links)
+frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links, DocumentEdit* window_edit)
     : YearColumnDialog(state, other_costs_grid_rows(), CloseSequence::Plain, &parent), links_(std::move(links)) {
+  if (window_edit) section_.share(*window_edit);
   setObjectName("frmOthCost");
   setWindowTitle("Other Expenses");
   grid().set_first_column_left(2475);

@@ -13,7 +13,8 @@
 // shows as stored, and while the analyst types it shows what the section's
 // rule makes of the typed figures. Close (and an info button that opens the
 // capitalisation dialog) hands the document only the figures typed into each
-// column, and it works out the period's total; the write-offs shown go into
+// column (its own lines of the P&L screen's edit, when the expenses opened
+// it from there), and it works out the period's total; the write-offs shown go into
 // the capitalisation records and the boxes are stored. Nothing nobody typed
 // is written to the tables, and no cell of the expenses schedule is written
 // from here: it shows the total as the table holds it once this closes.
@@ -33,6 +34,7 @@ class QToolButton;
 namespace qv {
 
 class DecidingCheckBox;
+class DocumentEdit;
 class StatementSectionModel;
 
 struct OthCostLinks {
@@ -48,8 +50,10 @@ class frmOthCost : public YearColumnDialog {
   Q_OBJECT
 
  public:
-  // `parent`: the expenses schedule's grid, which this is shown over.
-  frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links = {});
+  // `parent`: the expenses schedule's grid, which this is shown over;
+  // `window_edit`: the edit the expenses type into, which the figures typed
+  // here go to as well (none: an edit of the schedule's own).
+  frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links = {}, DocumentEdit* window_edit = nullptr);
 
   // Grid rows: the year heading, then the section's lines.
   static constexpr int kYear = 0;

@@ -1,10 +1,7 @@
 #include "sales_income_schedule.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
-#include "company_document.h"
-#include "recalc_driver.h"
 #include "statement_section_model.h"
 
 namespace qv {
@@ -18,8 +15,8 @@ constexpr int kSalesIncomeTops[] = {90, 585, 1215, 1575, 1980, 2340, 2700, 3060,
 
 frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
     : YearColumnDialog(state, Schedule_Grid_Rows(aus::pl::kSalesIncome, true, "YEAR", kSalesIncomeTops),
-                       CloseSequence::Plain, parent.widget()),
-      parent_(parent) {
+                       CloseSequence::Plain, parent.widget()) {
+  section_.share(parent.window_edit());
   setObjectName("frmOthInc");
   setWindowTitle("SALES & OTHER INCOME");
   auto* heading = new QLabel("OTHER INCOME", &grid());
@@ -46,10 +43,5 @@ void frmOthInc::Calc_TotSales(int col) {
 }
 
 void frmOthInc::store_column(int col, int16_t period) { section_.store(state(), col, period); }
-
-void frmOthInc::finish_close() {
-  parent_.Set_Cost_Strip(company_document(state()).shown_expenses_differ());
-  if (QLineEdit* op = parent_.grid().cell(StatPLParent::kOpProf, 0)) op->setFocus();
-}
 
 }  // namespace qv

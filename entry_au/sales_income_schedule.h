@@ -11,9 +11,12 @@
 // the change of the total sales into the automatic expenses (while some
 // period's expenses disagree) or else into the operating profit, and works
 // out the P&L column and the retained profit carried from it, which the P&L
-// screen shows from the document. The switches are stored and the screen's
-// expenses strip coloured as the reconciliation stands. Nothing nobody typed
-// is written, and no cell of the P&L screen is written from here.
+// screen shows from the document. The figures are typed into the P&L
+// screen's own edit and the close commits only the section's lines of it;
+// the screen's figures typed there stay held. The switches are stored; the
+// screen colours its expenses strip as the reconciliation stands. Nothing
+// nobody typed is written, and no cell of the P&L screen is read or written
+// from here.
 
 #include "aus_pl_sections.h"
 #include "section_binding.h"
@@ -56,10 +59,8 @@ class frmOthInc : public YearColumnDialog {
   void display() override { Display_OthInc_Details(); }
   void recompute_column(int col) override { Calc_TotSales(col); }
   void store_column(int col, int16_t period) override;
-  void finish_close() override;
 
  private:
-  StatPLParent& parent_;
   ShownSection section_{Statement::ProfitLoss, aus::pl::kSalesIncome, aus::pl::kItems};
 };
 

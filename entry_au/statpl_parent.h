@@ -1,18 +1,24 @@
 #pragma once
 // What the schedules opened from the Australian statutory P&L screen
-// (StatPLFrm) need of it: its grid (the cells of the shown columns by the
-// screen's row indexes and column index, from 0), the caption of the
-// operating profit row, the expenses strip, and the window they are shown
-// over.
+// (StatPLFrm) need of it: the window they are shown over and its open edit,
+// which they type into and commit their own lines of at their close. The
+// screen follows that edit and the document: the automatic expenses and the
+// operating profit the expenses schedule holds in the edit as the analyst
+// types show at once in their column, which is worked out again; the strip
+// behind the expenses follows the records as each commit leaves them (and as
+// the expenses schedule's posting of their differences leaves them, once it
+// says so); the captions and the focus after a modal schedule are the
+// screen's own.
+// Nothing reads or writes the screen's cells from a schedule.
 
-#include <QLabel>
 #include <QWidget>
 
 #include "aus_pl_sections.h"
 #include "qv_error.h"
-#include "year_column_grid.h"
 
 namespace qv {
+
+class DocumentEdit;
 
 // The screen's grid row that shows an item of aus::pl::kStatement: below the
 // year and the months, the section's lines in their order, with the
@@ -48,18 +54,12 @@ class StatPLParent {
 
   // The screen's window, which the schedules are shown over.
   virtual QWidget* widget() = 0;
-  virtual YearColumnGrid& grid() = 0;
-  // The caption of the operating profit after tax row.
-  virtual QLabel* lblOpProf() = 0;
-  // lblOpProfBckgrnd: green while detailed and automatic expenses differ in
-  // some period (Colour_Cost_Strip: as the cost-reconciliation records say),
-  // else grey.
-  virtual void Set_Cost_Strip(bool green) = 0;
-  virtual void Colour_Cost_Strip() = 0;
-  // Shows what the column's cells after the operating profit work out to
-  // from what it shows (writes no table); a total beyond 32 bits is refused
-  // on the screen.
-  virtual void show_column_worked_out(int col) = 0;
+  // The screen's open edit, which the schedules opened from it type into.
+  virtual DocumentEdit& window_edit() = 0;
+  // The expenses schedule posted the differences of the expenses at its
+  // close, which the document does not announce: the screen shows the
+  // records as they now stand.
+  virtual void expense_differences_posted() = 0;
 };
 
 }  // namespace qv

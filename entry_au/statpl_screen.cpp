@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "adjustment_commands.h"
@@ -137,13 +138,23 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   CompanyState& c = state_.company;
   c.CurrScreenType = ScreenCode::StatPL;
   grid().Display_TextBoxes();
-  company_document(state_).work_out_operating_profit_after_tax();
+  CompanyDocument& document = company_document(state_);
+  document.work_out_operating_profit_after_tax();
+  // The schedules type into the screen's edit; the strip follows the records
+  // as each commit of the P&L leaves them.
+  connect(&document, &CompanyDocument::typing_changed, this, [this] { follow_edit(); });
+  connect(&document, &CompanyDocument::changed, this,
+          [this](const QList<int>&, const QList<int>&, Statement statement) {
+            if (loaded_ && statement == Statement::ProfitLoss) Colour_Cost_Strip();
+          });
   Display_Details();
   chkExtItem_->setEnabled(!is_true(Is_Adjustment_Locked(c)));
   const std::string label(trim_blanks(state_.engine.StatPL_Labels(aus::pl::ExtItemsLabel)));
   cmdBttn(2)->setText(QString::fromStdString("&Net " + label));
   cmdBttn(3)->setText(QString::fromStdString("Net " + label));
 }
+
+StatPLFrm::~StatPLFrm() { delete expenses_.data(); }
 
 void StatPLFrm::Display_Details() {
   CompanyState& c = state_.company;
@@ -152,8 +163,12 @@ void StatPLFrm::Display_Details() {
   YearColumnGrid& g = grid();
   const bool before = e.Switches.Disp_Before != 0;
   const std::string ext = lower_case(e.StatPL_Labels(aus::pl::ExtItemsLabel));
-  bind_section();
-  binding_->fill();
+  {
+    // The cells are the page's once filled: nothing to follow before.
+    const QScopedValueRollback<bool> filling(following_, true);
+    bind_section();
+    binding_->fill();
+  }
   lblOpProf()->setText(QString::fromStdString(before ? "Op.& " + ext + " Prof.AT" : "Op.Prof.AT(bef." + ext + ")"));
   for (int i = 0; i < g.n(); ++i) {
     const int p = g.period(i);
@@ -193,6 +208,25 @@ ProfitLossSummary::OperatingFigures StatPLFrm::operating_figures(int i) {
           edit_->whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p)};
 }
 
+void StatPLFrm::follow_edit() {
+  if (following_ || !loaded_ || !binding_ || !model_) return;
+  const QScopedValueRollback<bool> following(following_, true);
+  YearColumnGrid& g = grid();
+  const CompanyDocument& document = company_document(state_);
+  for (int i = 0; i < g.n() && i < model_->columnCount(); ++i) {
+    const int16_t p = g.period(i);
+    const int32_t automatic = edit_->cost_record(p).Automatic;
+    if (g.amount(kCost, i) != automatic) g.set_amount(kCost, i, automatic);
+    if (g.has_unread_entry(kOpProf, i)) continue;
+    const int32_t operating_profit = edit_->holds(Statement::ProfitLoss, aus::pl::Prof_BTax, p)
+                                         ? edit_->whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p)
+                                         : document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p);
+    if (g.amount(kOpProf, i) == operating_profit) continue;
+    g.show_text(kOpProf, i, QString::fromStdString(format_number(operating_profit, g.row(kOpProf).picture)));
+    g.run_guarded([&] { Calc_RetProf_Details(i); }, i);
+  }
+}
+
 void StatPLFrm::Display_StatPL_Status() { chkExtItem_->setChecked(state_.engine.Switches.ExtItems != 0); }
 
 void StatPLFrm::Display_Year_Headings() { headings().Display_Year_Headings(); }
@@ -228,7 +262,9 @@ void StatPLFrm::Save_StatPL_Array() {
   EngineState& e = state_.engine;
   // Each column's typed figures go to the document, which works out the
   // column and carries the retained profit; a column it refuses beeps.
-  for (int i = 0; i < g.n(); ++i) g.run_guarded([&] { binding_->commit(i); });
+  // Only the screen's own lines: what the expenses schedule beside it holds
+  // in the edit stays held until it closes.
+  for (int i = 0; i < g.n(); ++i) g.run_guarded([&] { binding_->commit_shown(i, {}); });
   // While the net extraordinary items stand before the operating profit
   // after tax, the line without them shows nothing: its caption empty and a
   // single blank in each shown period. Otherwise it keeps its caption, the
@@ -326,7 +362,12 @@ void StatPLFrm::cmdBttn_Click(int index) {
   if (links_.open_schedule) {
     links_.open_schedule(index);
   } else if (index == 0) {
-    frmOthInc(state_, *this).exec();
+    if (frmOthInc(state_, *this).exec() == QDialog::Accepted) {
+      // Closed: the strip as the reconciliation stands, the operating profit
+      // next to type.
+      Colour_Cost_Strip();
+      if (QLineEdit* op = grid().cell(kOpProf, 0)) op->setFocus();
+    }
   } else if (index == 1) {
     if (!Close_Expenses()) return;
     Y1CostsLinks expenses_links;
@@ -338,7 +379,8 @@ void StatPLFrm::cmdBttn_Click(int index) {
     expenses_->setAttribute(Qt::WA_DeleteOnClose);
     expenses_->show();
   } else if (index == 2 || index == 3) {
-    Y1ExtItems(state_, *this).exec();
+    if (Y1ExtItems(state_, *this).exec() == QDialog::Accepted)
+      lblOpProf()->setText(state_.engine.Switches.Disp_Before != 0 ? "Op.Prof.&Ext.Item AT" : "Op.Profit AT");
   } else if (index == 4) {
     frmOthAppr(state_, *this).exec();
   }

@@ -21,7 +21,12 @@
 // document only the figures typed; it works out their columns and carries
 // the retained profit through the periods and into the balance sheet. Once a
 // schedule closes, the document works out the shown columns from what the
-// schedule stored and the schedules' lines show as the table holds them;
+// schedule stored and the schedules' lines show as the table holds them.
+// The schedules type into the screen's own edit (window_edit) and each
+// commits only its own lines of it at its close; the screen follows the
+// edit (the automatic expenses and the operating profit the expenses beside
+// it hold there show at once, the column worked out from them) and the
+// document (the strip follows the records as each commit leaves them);
 // after the sales and other income, while some period's expenses disagree,
 // the automatic expenses follow the sales and the operating profit as shown,
 // and after a moved display choice of the extraordinary items the rows it
@@ -84,16 +89,20 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // rebuilt, the page displayed, the box enabled unless locked, the
   // extraordinary captions.
   StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links = {}, QWidget* parent = nullptr);
+  // The expenses schedule beside the screen goes before the edit it types
+  // into.
+  ~StatPLFrm() override;
 
   // The grid; its row indexes are StatPLParent's (kYear ... kRetProfEY).
   using ProfitLossSummary::grid;
-  YearColumnGrid& grid() override { return ProfitLossSummary::grid(); }
   QCheckBox* chkExtItem() { return chkExtItem_; }
-  QLabel* lblOpProf() override { return grid().label(kOpProfAT); }
+  QLabel* lblOpProf() { return grid().label(kOpProfAT); }
   bool StatPLFrm_Loaded() const { return loaded_; }
 
   // The main window's hooks.
   QWidget* widget() override { return this; }
+  DocumentEdit& window_edit() override { return *edit_; }
+  void expense_differences_posted() override { Colour_Cost_Strip(); }
   void commit(AppState& state);
   void unload(AppState& state);
   void redisplay(AppState&) {}
@@ -129,12 +138,6 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   void Update_Months_Details();
   // Pages back to the first periods (bttnArrow(0) pressed as often as needed).
   void Show_First_Periods();
-  // The strip behind the expenses row: green while expenses differ, else grey.
-  void Colour_Cost_Strip() override { ProfitLossSummary::Colour_Cost_Strip(); }
-  void Set_Cost_Strip(bool green) override { ProfitLossSummary::Set_Cost_Strip(green); }
-  void show_column_worked_out(int col) override {
-    grid().run_guarded([this, col] { Calc_RetProf_Details(col); }, col);
-  }
 
   // The expenses schedule beside the screen, nullptr when none is open.
   Y1Costs* expenses() const;
@@ -164,6 +167,12 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // A new model and binding of the section for the shown periods, the rows
   // showing the lines as the display switch stands; nothing is shown.
   void bind_section();
+  // Shows what the schedules opened from the screen hold in its edit: each
+  // column's automatic expenses as its record shows them, and an operating
+  // profit the expenses schedule set there (or dropped) in place of the one
+  // shown, the column then worked out again. A cell typed and not yet read
+  // stays as typed.
+  void follow_edit();
   void local_page_back();
 
   AppState& state_;
@@ -175,6 +184,7 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   YearColumnBinding* binding_ = nullptr;
   DocumentEdit* edit_;  // holds the figures typed until a column is stored
   bool loaded_ = false;
+  bool following_ = false;  // follow_edit is showing the edit's figures
   bool first_periods_shown_ = false;
 };
 
