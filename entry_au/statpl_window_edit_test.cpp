@@ -3,6 +3,7 @@
 // sent to their cells, prompts and beeps answered by the scripted prompter.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "document_edit.h"
 #include "expenses_schedule.h"
 #include "extraordinary_items_schedule.h"
+#include "interest_schedule.h"
 #include "number_format.h"
 #include "recalc_fixture.h"
 #include "sales_income_schedule.h"
@@ -43,6 +45,20 @@ class StatPLWindowEdit : public ::testing::Test {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(cell, &down);
     QApplication::processEvents();
+  }
+  // Presses `button`; once the modal schedule it opens is up, `type` types
+  // into it, then its Close is pressed. True once it closed.
+  template <typename Schedule>
+  static bool close_through(QPushButton* button, const std::function<void(Schedule&)>& type) {
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<Schedule*>(QApplication::activeModalWidget());
+      if (!d) return;
+      type(*d);
+      closed = d->cmdClose_Click();
+    });
+    button->click();
+    return closed;
   }
   // Two periods; the first's sales 5,000 and expenses 1,000 (variable),
   // agreeing with their record, its column worked out from them.
@@ -133,16 +149,10 @@ TEST_F(StatPLWindowEdit, SalesTypedInTheirScheduleAreHeldInTheScreensEditUntilTh
   open();
   enter(screen().grid().cell(StatPLFrm::kIncTax, 0), "100");
   bool held = false;
-  bool closed = false;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<frmOthInc*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    enter(d->grid().cell(frmOthInc::kSales, 0), "6000");
+  ASSERT_TRUE(close_through<frmOthInc>(screen().cmdBttn(0), [&](frmOthInc& d) {
+    enter(d.grid().cell(frmOthInc::kSales, 0), "6000");
     held = window_edit().holds(Statement::ProfitLoss, apl::Sales, 1) && num(pl(apl::Sales, 1)) == 5000;
-    closed = d->cmdClose_Click();
-  });
-  screen().cmdBttn(0)->click();
-  ASSERT_TRUE(closed);
+  }));
   EXPECT_TRUE(held);
   EXPECT_EQ(num(pl(apl::Sales, 1)), 6000);
   EXPECT_EQ(num(pl(apl::Tot_Sales, 1)), 6000);
@@ -152,6 +162,31 @@ TEST_F(StatPLWindowEdit, SalesTypedInTheirScheduleAreHeldInTheScreensEditUntilTh
   EXPECT_EQ(shown(StatPLFrm::kOthInc, 0), "6,000");
   EXPECT_EQ(shown(StatPLFrm::kOpProf, 0), "5,000");
   EXPECT_EQ(shown(StatPLFrm::kNetProfAT, 0), "4,900");
+}
+
+// The interest opened from the expenses types into the screen's edit too;
+// the expenses behind it show what the interest typed would leave in their
+// net interest and total, and the interest's close commits its lines alone.
+TEST_F(StatPLWindowEdit, TheExpensesBehindTheInterestShowWhatItsTypingLeaves) {
+  open();
+  Y1Costs& costs = open_expenses();
+  enter(costs.grid().cell(Y1Costs::kVC, 1), "200");
+  std::string net_interest_behind, total_behind;
+  bool held = false;
+  ASSERT_TRUE(close_through<frmInterest>(costs.cmdBttn(2), [&](frmInterest& d) {
+    enter(d.grid().cell(frmInterest::kODInt, 0), "300");
+    QApplication::processEvents();
+    held = window_edit().holds(Statement::ProfitLoss, apl::ODInt, 1);
+    net_interest_behind = costs.grid().text(Y1Costs::kNetInterest, 0).toStdString();
+    total_behind = costs.grid().text(Y1Costs::kTC, 0).toStdString();
+  }));
+  EXPECT_TRUE(held);
+  EXPECT_EQ(net_interest_behind, "300");
+  EXPECT_EQ(total_behind, "1,300");
+  EXPECT_EQ(num(pl(apl::ODInt, 1)), 300);
+  EXPECT_EQ(num(pl(apl::Net_Int, 1)), 300);
+  EXPECT_EQ(num(pl(apl::V_Costs, 2)), 0);
+  EXPECT_TRUE(window_edit().holds(Statement::ProfitLoss, apl::V_Costs, 2));
 }
 
 // What a schedule typed and did not store goes with it: a schedule gone
