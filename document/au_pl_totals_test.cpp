@@ -1,4 +1,4 @@
-#include "au_pl_totals.h"
+#include "profit_loss_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "au_pl_totals.h"
 #include "aus_balance_sections.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"

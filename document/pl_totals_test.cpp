@@ -1,14 +1,16 @@
-#include "pl_totals.h"
+#include "profit_loss_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
+#include "cost_record.h"
+#include "cost_record_writes.h"
 #include "qv_error.h"
+#include "recalc_fixture.h"
 #include "statement_table_test_support.h"
 #include "totals_test_support.h"
-#include "recalc_fixture.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "us_expense_totals.h"
+#include "profit_loss_rules.h"
 
 #include <gtest/gtest.h>
 

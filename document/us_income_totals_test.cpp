@@ -1,12 +1,12 @@
-#include "us_income_totals.h"
+#include "profit_loss_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 
+#include "column_sums.h"
 #include "cost_record.h"
-#include "profit_loss_rules.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
 #include "statement_table_test_support.h"

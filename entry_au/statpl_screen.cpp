@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include "adjustment_commands.h"
-#include "au_pl_totals.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "busy_cursor.h"
@@ -27,7 +26,6 @@
 #include "other_appropriation_schedule.h"
 #include "period_heading_cells.h"
 #include "period_pages.h"
-#include "pl_totals.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
