@@ -23,6 +23,10 @@
 // balance_sheet_rules.h  AU_BS_Totals, US_BS_Totals, Balance_Difference
 //                      (TA, TL, TNA or TLSE, Diff); Stock_Totals and the
 //                      other schedules whose sums have a shape of their own
+// au_retained_profit_rules.h  Retained_Profit_Copied, Retained_Profit_Aligned,
+//                      Balance_Differences_From, Equity_Totals_From: the
+//                      Australian balance sheet's follow-up of the P&L's
+//                      retained profit over the periods
 //
 // The US changes in equity:
 // changes_in_equity_rules.h  Retained_Earnings_Rolled, Retained_Earnings_Moved,
