@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "au_retained_profit_rules.h"
 #include "aus_rows.h"
 #include "company_document.h"
 #include "number_format.h"
@@ -44,6 +46,51 @@ class AuRetainedProfitDocument : public ::testing::Test {
   std::vector<std::pair<QList<int>, QList<int>>> announced_;
 };
 
+// Each step works its cells out of the tables without writing them: the
+// cells that would change, period by period, none in the US layout.
+TEST_F(AuRetainedProfitDocument, EachStepGivesTheCellsItChangesAndWritesNothing) {
+  pl(apl::Ret_Prof_EYr, 2) = Cell(300.0);
+  pl(apl::Ret_Prof_EYr, 3) = Cell(300.0);
+  bs(ab::Ret_Prof_EYr_BS, 3) = Cell(300.0);  // agrees already
+  bs(ab::TNA, 4) = Cell(40.0);
+  const Table before = state_->engine.BSArr.table();
+  auto unchanged = [&] {
+    for (int r = 1; r <= before.rows(); ++r)
+      for (int col = 1; col <= before.cols(); ++col)
+        if (!(state_->engine.BSArr(r, col) == before(r, col))) return false;
+    return true;
+  };
+  struct Case {
+    const char* step;
+    std::function<StatementCells(const AppState&)> rule;
+    std::vector<std::pair<int16_t, int16_t>> cells;  // line, period
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"copied", Retained_Profit_Copied, {{ab::Ret_Prof_EYr_BS, 2}}},
+      {"aligned", Retained_Profit_Aligned,
+       {{ab::Ret_Prof_EYr_BS, 2}, {ab::Eq_Ch_Ent, 2}, {ab::TSE, 2}, {ab::Diff, 2},
+        {ab::Eq_Ch_Ent, 3}, {ab::TSE, 3}, {ab::Diff, 3}, {ab::Diff, 4}}},
+      {"differences", [](const AppState& s) { return Balance_Differences_From(s, 3); }, {{ab::Diff, 4}}},
+      {"equity totals", [](const AppState& s) { return Equity_Totals_From(s, 2); },
+       {{ab::Eq_Ch_Ent, 2}, {ab::TSE, 2}, {ab::Eq_Ch_Ent, 3}, {ab::TSE, 3}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    std::vector<std::pair<int16_t, int16_t>> given;
+    for (const StatementCell& cell : c.rule(*state_)) {
+      EXPECT_EQ(cell.statement, Statement::BalanceSheet);
+      given.emplace_back(cell.item, cell.period);
+    }
+    EXPECT_EQ(given, c.cells);
+    EXPECT_TRUE(unchanged());
+  }
+  EXPECT_TRUE(announced_.empty());
+  state_->company.CurrCountry = "US";
+  for (const Case& c : cases) EXPECT_TRUE(c.rule(*state_).empty()) << c.step;
+}
+
 TEST_F(AuRetainedProfitDocument, TheBalanceSheetTakesEachPeriodsClosingRetainedProfitAndItsTotalsFollow) {
   for (int16_t p = 1; p <= 4; ++p) {
     pl(apl::Ret_Prof_EYr, p) = Cell(100.0 * p);
@@ -52,7 +99,7 @@ TEST_F(AuRetainedProfitDocument, TheBalanceSheetTakesEachPeriodsClosingRetainedP
     bs(ab::Min_In_BS, p) = Cell(25.0);
     bs(ab::TNA, p) = Cell(1200.0);
   }
-  document().align_retained_profit();
+  document().put_cells(Retained_Profit_Aligned(document().state()));
   for (int16_t p = 1; p <= 4; ++p) {
     EXPECT_EQ(n(ab::Ret_Prof_EYr_BS, p), 100.0 * p) << p;
     EXPECT_EQ(n(ab::Eq_Ch_Ent, p), 1050 + 100.0 * p) << p;
@@ -63,7 +110,7 @@ TEST_F(AuRetainedProfitDocument, TheBalanceSheetTakesEachPeriodsClosingRetainedP
   EXPECT_EQ(announced_[0].first, (QList<int>{ab::Ret_Prof_EYr_BS, ab::Eq_Ch_Ent, ab::TSE, ab::Diff}));
   EXPECT_EQ(announced_[0].second, (QList<int>{1, 2, 3, 4}));
   // Agreeing already: nothing changes, nothing is announced.
-  document().align_retained_profit();
+  document().put_cells(Retained_Profit_Aligned(document().state()));
   EXPECT_EQ(announced_.size(), 1u);
 }
 
@@ -88,7 +135,7 @@ TEST_F(AuRetainedProfitDocument, TheEquityTotalsCountEachLineAsTheColumnShowsIt)
     pl(apl::Ret_Prof_EYr, 2) = Cell(c.lines[7]);
     bs(ab::Min_In_BS, 2) = Cell(c.minority);
     bs(ab::TNA, 2) = Cell(c.net_assets);
-    document().align_retained_profit();
+    document().put_cells(Retained_Profit_Aligned(document().state()));
     EXPECT_EQ(n(ab::Eq_Ch_Ent, 2), c.members);
     EXPECT_EQ(n(ab::TSE, 2), c.total);
     EXPECT_EQ(n(ab::Diff, 2), c.difference);
@@ -119,7 +166,7 @@ TEST_F(AuRetainedProfitDocument, ATotalBeyond32BitsRaises6AndWritesNoPeriod) {
     bs(ab::Min_In_BS, 3) = Cell(c.minority);
     bs(ab::TNA, 3) = Cell(c.net_assets);
     try {
-      document().align_retained_profit();
+      document().put_cells(Retained_Profit_Aligned(document().state()));
       ADD_FAILURE() << "no error";
     } catch (const QvError& e) {
       EXPECT_EQ(e.number(), kOverflow);
@@ -145,7 +192,7 @@ TEST_F(AuRetainedProfitDocument, TheEquityTotalsFromAPeriodCountTheProfitAndLoss
     bs(ab::Min_In_BS, p) = Cell(25.0);
     bs(ab::Diff, p) = Cell(-3.0);
   }
-  document().work_out_equity_totals(3);
+  document().put_cells(Equity_Totals_From(document().state(), 3));
   for (int16_t p = 3; p <= 4; ++p) {
     EXPECT_EQ(n(ab::Eq_Ch_Ent, p), 1020 + 100.0 * p) << p;
     EXPECT_EQ(n(ab::TSE, p), 1045 + 100.0 * p) << p;
@@ -162,7 +209,7 @@ TEST_F(AuRetainedProfitDocument, TheEquityTotalsFromAPeriodCountTheProfitAndLoss
   pl(apl::Ret_Prof_EYr, 3) = Cell(999.0);  // period 3 would move, but period 4 fails
   bs(ab::Sh_Prem, 4) = Cell(double(INT32_MAX));
   try {
-    document().work_out_equity_totals(3);
+    document().put_cells(Equity_Totals_From(document().state(), 3));
     ADD_FAILURE() << "no error";
   } catch (const QvError& e) {
     EXPECT_EQ(e.number(), kOverflow);

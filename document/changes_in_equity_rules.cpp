@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "balance_sheet_rules.h"
+#include "country_code.h"
 #include "int16.h"
 #include "number_format.h"
 #include "us_equity_sections.h"
@@ -94,6 +95,13 @@ StatementCells Retained_Earnings_Moved(const EngineState& tables, int16_t p, boo
 StatementCells Follow_US_Net_Income(const EngineState& tables, int16_t p, int32_t net_income) {
   if (equity_line(tables, ce::NetIncome, p) == net_income) return {};
   return Retained_Earnings_Moved(tables, p, p == 1, net_income);
+}
+
+StatementCells PL_Column_Follow_Up(const AppState& state, int16_t p, std::span<const ItemAmount> worked) {
+  if (is_aus_exact(state.company.CurrCountry)) return {};
+  for (const ItemAmount& line : worked)
+    if (line.item == us::pl::NetIncCommonSH) return Follow_US_Net_Income(state.engine, p, line.amount);
+  return {};
 }
 
 StatementCells Changes_In_Equity_Worked_Out(const EngineState& tables, std::string_view country, int16_t period,

@@ -57,6 +57,13 @@ StatementCells Retained_Earnings_Moved(const EngineState& tables, int16_t p, boo
 // agree).
 StatementCells Follow_US_Net_Income(const EngineState& tables, int16_t p, int32_t net_income);
 
+// What follows period p's P&L column (PL_Column_Totals, profit_loss_rules.h)
+// as it is about to take the `worked` lines, before any of them is written.
+// US: the period's retained earnings follow its net income to common
+// shareholders (Follow_US_Net_Income). Returns the cells to write, writing
+// none; raises (13, 6) when one cannot be worked out.
+StatementCells PL_Column_Follow_Up(const AppState& state, int16_t p, std::span<const ItemAmount> worked);
+
 }  // namespace qv
 
 namespace qv {

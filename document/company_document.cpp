@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "au_pl_totals.h"
-#include "aus_balance_sections.h"
+#include "au_retained_profit_rules.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "cost_record_writes.h"
@@ -367,14 +366,6 @@ const CostRec& CompanyDocument::set_cost_record(int16_t period, const CostRecord
   return record;
 }
 
-void CompanyDocument::copy_retained_profit() {
-  if (!is_aus_exact(state_.company.CurrCountry)) return;
-  QList<int> periods;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    if (Copy_BS_Retained_Profit(state_.engine.BSArr.write(key_), state_.engine.StatPLArr, p)) periods.append(p);
-  if (!periods.isEmpty()) announce({aus::bs::Ret_Prof_EYr_BS}, periods, Statement::BalanceSheet);
-}
-
 void CompanyDocument::work_out(Statement statement, SectionLines section, int16_t period) {
   if (statement == Statement::BalanceSheet) {
     work_out(section, period);
@@ -470,48 +461,7 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
     if (!periods.contains(line.period)) periods.append(line.period);
   }
   if (!items.isEmpty()) announce(items, periods, Statement::ProfitLoss);
-  align_retained_profit();
-}
-
-void CompanyDocument::align_retained_profit() {
-  if (!is_aus_exact(state_.company.CurrCountry)) return;
-  DocumentChange change(*this);
-  // The balance sheet's retained profit follows the P&L's closing one; its
-  // equity totals follow by the equity section's rule and its difference
-  // by the summary's, every period worked out before any total is written.
-  Table& bs = state_.engine.BSArr.write(key_);
-  const int16_t equity[] = {aus::bs::Ret_Prof_EYr_BS, aus::bs::Eq_Ch_Ent, aus::bs::TSE, aus::bs::Diff};
-  std::vector<Cell> cells_before;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    for (int16_t line : equity) cells_before.push_back(bs(line, p));
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p) Copy_BS_Retained_Profit(bs, state_.engine.StatPLArr, p);
-  const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
-  std::vector<std::vector<ItemAmount>> worked;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    worked.push_back(naming_overflow(Statement::BalanceSheet, "", p, [&] {
-      std::vector<ItemAmount> lines = run_rule(totals, p);
-      const std::vector<ItemAmount> difference = AUS_Balance_Difference([&](int16_t item) {
-        const auto it =
-            std::find_if(lines.begin(), lines.end(), [item](const ItemAmount& w) { return w.item == item; });
-        return it == lines.end() ? whole_amount(item, p) : it->amount;
-      });
-      lines.insert(lines.end(), difference.begin(), difference.end());
-      return lines;
-    }));
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p)
-    for (const ItemAmount& line : worked[static_cast<size_t>(p - 1)])
-      store_figure(bs(line.item, p), Cell(static_cast<double>(line.amount)));
-  QList<int> bs_items, bs_periods;
-  size_t k = 0;
-  for (int16_t p = 1; p <= state_.company.NumYrs; ++p) {
-    for (int16_t line : equity) {
-      if (bs(line, p) == cells_before[k++]) continue;
-      if (!bs_items.contains(line)) bs_items.append(line);
-      if (!bs_periods.contains(p)) bs_periods.append(p);
-    }
-  }
-    if (!bs_items.isEmpty()) announce(bs_items, bs_periods, Statement::BalanceSheet);
-    change.commit();
+  put_cells(Retained_Profit_Aligned(state_));
 }
 
 void CompanyDocument::work_out_operating_profit_after_tax() {
@@ -520,53 +470,6 @@ void CompanyDocument::work_out_operating_profit_after_tax() {
 
 void CompanyDocument::roll_retained_profit(int16_t first) {
   Update_RetProf_Details(state_.engine.StatPLArr.write(key_), state_.company.NumYrs, first);
-}
-
-void CompanyDocument::work_out_differences(int16_t first) {
-  if (!is_aus_exact(state_.company.CurrCountry)) return;
-  DocumentChange change(*this);
-  // Every period is worked out before any is written.
-  std::vector<PeriodLines> worked;
-  for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
-    worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
-                          return AUS_Balance_Difference([this, p](int16_t item) { return whole_amount(item, p); });
-                        }));
-  write_balance_sheet_periods(worked);
-  change.commit();
-}
-
-void CompanyDocument::write_balance_sheet_periods(const std::vector<PeriodLines>& worked) {
-  Table& bs = state_.engine.BSArr.write(key_);
-  QList<int> items, periods;
-  for (const auto& [p, lines] : worked) {
-    for (const ItemAmount& line : lines) {
-      Cell& cell = bs(line.item, p);
-      const Cell before = cell;
-      store_figure(cell, Cell(static_cast<double>(line.amount)));
-      if (cell == before) continue;
-      if (!items.contains(line.item)) items.append(line.item);
-      if (!periods.contains(p)) periods.append(p);
-    }
-  }
-  if (!items.isEmpty()) announce(items, periods);
-}
-
-void CompanyDocument::work_out_equity_totals(int16_t first) {
-  if (!is_aus_exact(state_.company.CurrCountry)) return;
-  DocumentChange change(*this);
-  // Every period is worked out before any is written.
-  const SectionRule& totals = *Rule_Of(aus::bs::kEquity, state_.company.CurrCountry);
-  std::vector<PeriodLines> worked;
-  for (int16_t p = std::max<int16_t>(first, 1); p <= state_.company.NumYrs; ++p)
-    worked.emplace_back(p, naming_overflow(Statement::BalanceSheet, "", p, [&] {
-                          return totals.work_out([this, p](int16_t item) {
-                            if (item == aus::bs::Ret_Prof_EYr_BS)
-                              return whole_amount(Statement::ProfitLoss, aus::pl::Ret_Prof_EYr, p);
-                            return whole_amount(item, p);
-                          });
-                        }));
-  write_balance_sheet_periods(worked);
-  change.commit();
 }
 
 void CompanyDocument::work_out_column(int16_t period) {

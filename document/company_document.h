@@ -160,21 +160,11 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // over shown_cost_record).
   bool shown_expenses_differ() const;
 
-  // Australian layout: the balance sheet's retained profit of every period
-  // takes the P&L's closing one (Copy_BS_Retained_Profit), its totals left
-  // as they stand (what the equity section shows as it opens); announces
-  // the cells that changed.
-  void copy_retained_profit();
-
-  // Australian layout: the balance sheet's retained profit of every period
-  // follows the P&L's closing retained profit, and its members' equity and
-  // total equity follow that by the equity section's rule (AUS_Equity_Totals)
-  // and its difference by the summary's (AUS_Balance_Difference) (what
-  // leaving the P&L does, whether or not anything was committed, so that
-  // equity rows a file or a link left disagreeing agree again), all or none:
-  // a total beyond the 32-bit range raises 6 naming it and its period and
-  // writes nothing. Announces the cells that changed.
-  void align_retained_profit();
+  // The Australian balance sheet's follow-up of the P&L's retained profit
+  // (its copy, its equity totals and differences) is worked out by
+  // au_retained_profit_rules.h and written by put_cells. The two steps below
+  // write the P&L without announcing it, as the screens that run them
+  // expect.
 
   // Australian layout: the P&L's operating profit after tax of every period
   // worked out from its profit before tax and its tax as the table holds
@@ -188,21 +178,6 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // beyond the 32-bit range raises 6 and writes nothing); announces nothing:
   // the balance sheet's roll-over step works out its differences next.
   void roll_retained_profit(int16_t first);
-
-  // Australian layout: the balance sheet's difference of every period from
-  // `first` through the last worked out again from the net assets and total
-  // equity the table holds (AUS_Balance_Difference), all or none: a
-  // difference beyond the 32-bit range raises 6 naming it and its period and
-  // writes nothing. Announces the periods whose difference changed.
-  void work_out_differences(int16_t first);
-
-  // Australian layout: the balance sheet's members' equity and total equity
-  // of every period from `first` through the last worked out by the equity
-  // section's rule (AUS_Equity_Totals), the retained profit counted as the
-  // P&L's closing one (what the roll-over does for the period it frees), all
-  // or none: a total beyond the 32-bit range raises 6 naming it and its
-  // period and writes nothing. Announces the cells that changed.
-  void work_out_equity_totals(int16_t first);
 
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
@@ -259,7 +234,8 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // balance sheet mirrors into it and works out the balance-sheet sections
   // that count them, all or none; a refused total leaves every table as it
   // was. put_cells writes cells a rule of the statement worked out
-  // (changes_in_equity_rules.h) as they are given, all or none. Either
+  // (changes_in_equity_rules.h), or of the Australian retained profit
+  // (au_retained_profit_rules.h), as they are given, all or none. Either
   // announces each statement's changed cells once.
   void put_cells(const StatementCells& cells);
   // The US statement's own screen as the document works it out for each of
@@ -332,10 +308,6 @@ class CompanyDocument : public QObject, public ChangedDocument {
   void work_out_profit_loss(const SectionRule& rule, int16_t period);
   // Ends a replace: the outermost one emits reset.
   void end_replace();
-  // Writes the balance-sheet lines worked out for each period (an unchanged
-  // cell is not announced) and announces the others.
-  using PeriodLines = std::pair<int16_t, std::vector<ItemAmount>>;
-  void write_balance_sheet_periods(const std::vector<PeriodLines>& worked);
   // Writes worked-out lines of a period and adds them to `items`.
   void write(const std::vector<ItemAmount>& worked, int16_t period, QList<int>& items);
   const Table& table(Statement statement) const;
@@ -355,7 +327,7 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // that changed.
   void write_carried(const std::vector<PeriodItemAmount>& carried);
   // What follows a P&L column about to take the worked lines (the US
-  // retained earnings, profit_loss_rules.h), written: the cells.
+  // retained earnings, changes_in_equity_rules.h), written: the cells.
   StatementCells follow_up(int16_t period, const std::vector<ItemAmount>& worked);
   // Writes worked-out P&L lines of a period; an unchanged one keeps its cell
   // as loaded and is not announced.

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "au_retained_profit_rules.h"
 #include "aus_balance_sections.h"
 #include "aus_rows.h"
 #include "number_format.h"
@@ -388,7 +389,7 @@ TEST_F(CompanyDocumentFixture, TheAustralianDifferenceIsWorkedOutFromAPeriodOn) 
     bs_cell(ab::Diff, p) = Cell(-1.0);
   }
   bs_cell(ab::Diff, 3) = Cell(2100.0);
-  document().work_out_differences(2);
+  document().put_cells(Balance_Differences_From(document().state(), 2));
   EXPECT_EQ(bs_cell(ab::Diff, 1), Cell(-1.0));
   EXPECT_EQ(bs_cell(ab::Diff, 2), Cell(1100.0));
   EXPECT_EQ(bs_cell(ab::Diff, 3), Cell(2100.0));
@@ -396,13 +397,13 @@ TEST_F(CompanyDocumentFixture, TheAustralianDifferenceIsWorkedOutFromAPeriodOn) 
   EXPECT_EQ(announced_[0].first, QList<int>{ab::Diff});
   EXPECT_EQ(announced_[0].second, QList<int>{2});
   // Beyond the last period nothing is worked out or announced.
-  document().work_out_differences(4);
+  document().put_cells(Balance_Differences_From(document().state(), 4));
   EXPECT_EQ(announced_.size(), 1u);
 
   open("US");
   bs_cell(bs::TA, 2) = Cell(500.0);
   bs_cell(bs::Diff, 2) = Cell(7.0);
-  document().work_out_differences(1);
+  document().put_cells(Balance_Differences_From(document().state(), 1));
   EXPECT_EQ(bs_cell(bs::Diff, 2), Cell(7.0));
 }
 
@@ -413,7 +414,7 @@ TEST_F(CompanyDocumentFixture, AnAustralianDifferenceBeyond32BitsWritesNoPeriod)
   bs_cell(ab::TNA, 3) = Cell(static_cast<double>(INT32_MAX));
   bs_cell(ab::TSE, 3) = Cell(-1.0);
   try {
-    document().work_out_differences(1);
+    document().put_cells(Balance_Differences_From(document().state(), 1));
     FAIL() << "no error";
   } catch (const QvError& e) {
     EXPECT_EQ(e.number(), kOverflow);

@@ -1,9 +1,12 @@
 #include "cost_record.h"
 
 #include "int16.h"
-#include "pl_totals.h"
 
 namespace qv {
+
+int32_t Expenses_Difference(int32_t detailed, int32_t automatic) { return sub32(detailed, automatic); }
+
+int32_t Automatic_Expenses_Of(int32_t sales, int32_t operating_income) { return sub32(sales, operating_income); }
 
 CostRec Cost_Record_After(const CostRec& record, const CostRecordChange& change) {
   const int32_t detailed = change.detailed.value_or(record.Detailed);

@@ -31,6 +31,16 @@ struct CostRecordChange {
 // The record once `change` moved it.
 CostRec Cost_Record_After(const CostRec& record, const CostRecordChange& change);
 
+// The difference of the detailed expenses against the automatic ones,
+// detailed - automatic.
+int32_t Expenses_Difference(int32_t detailed, int32_t automatic);
+
+// The automatic expenses the operating profit (income) leaves of the sales,
+// sales - operating profit, without writing them. Those written into a
+// period's record are the document's (Set_Automatic_Expenses,
+// cost_record_writes.h).
+int32_t Automatic_Expenses_Of(int32_t sales, int32_t operating_income);
+
 // The automatic expenses the analyst's operating profit (income) leaves of
 // the sales: sales - operating profit.
 CostRecordChange Operating_Profit_Change(int32_t sales, int32_t operating_profit);

@@ -2,20 +2,127 @@
 
 #include <algorithm>
 
-#include "au_pl_totals.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
-#include "changes_in_equity_rules.h"
+#include "cell.h"
+#include "column_sums.h"
 #include "country_code.h"
+#include "int16.h"
+#include "number_format.h"
 #include "operating_profit_after_tax.h"
 #include "passing_total.h"
-#include "pl_totals.h"
-#include "recalc_driver.h"
-#include "us_income_totals.h"
-#include "us_pl_totals.h"
+#include "us_pl_sections.h"
 #include "us_rows.h"
 
 namespace qv {
+
+// ---- What both layouts share ----
+
+int32_t Operating_Profit_Of(int32_t sales, int32_t detailed) { return sub32(sales, detailed); }
+
+InterestTotals Interest_Totals(int32_t od, int32_t st, int32_t lt, int32_t capitalised, int32_t received) {
+  InterestTotals t;
+  t.TotInt = add32(add32(od, st), lt);
+  t.NetInt = sub32(t.TotInt, capitalised);
+  t.NetIntRecv = sub32(t.NetInt, received);
+  return t;
+}
+
+int32_t Three_Line_Total(int32_t first, int32_t second, int32_t third, bool deducts) {
+  return deducts ? sub32(first, add32(second, third)) : add32(add32(first, second), third);
+}
+
+// ---- The Australian P&L ----
+
+AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
+  namespace apl = aus::pl;
+  AUPLTotals t;
+  t.OpProfAT = Named_Line(Statement::ProfitLoss, "Op.Profit AT", apl::OpProfAT_B,
+                          [&] { return Operating_Profit_After_Tax(a.OpProf, a.IncTax); });
+  t.OpExtProfAT = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::OpProfAT_A,
+                             [&] { return add32(t.OpProfAT, a.NetExtItems); });
+  t.NetProfAT = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::Net_Prof,
+                           [&] { return sub32(t.OpExtProfAT, a.EqtyInt); });
+  return t;
+}
+
+void Set_Operating_Profit_After_Tax(Table& pl, int16_t periods) {
+  for (int p = 1; p <= periods; ++p)
+    store_figure(pl(aus::pl::OpProfAT_B, p), Cell(Operating_Profit_After_Tax_Shown(pl, p)));
+}
+
+int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }
+
+int32_t Other_Appropriation_Total(const OtherAppropriationAmounts& a) {
+  return sub32(a.TransFrRes, add32(add32(a.PrefDiv, a.OrdDiv), a.TransToRes));
+}
+
+// ---- The US P&L and its schedules ----
+
+USPLTotals US_PL_Totals(const USPLAmounts& a) {
+  namespace upl = us::pl;
+  const SectionLines lines = upl::kStatement;
+  USPLTotals t;
+  t.OpInc = Named_Line(Statement::ProfitLoss, lines, upl::OperIncome, [&] { return sub32(a.Sale, a.Expense); });
+  t.IncContBT = Named_Line(Statement::ProfitLoss, lines, upl::IncContOperBT,
+                           [&] { return sub32(add32(a.OthInc, t.OpInc), a.NetInt); });
+  t.IncContAT =
+      Named_Line(Statement::ProfitLoss, lines, upl::IncContOperAT, [&] { return sub32(t.IncContBT, a.IncTax); });
+  t.IncBefExtItem =
+      Named_Line(Statement::ProfitLoss, lines, upl::IncBefExtrItem, [&] { return add32(a.DiscontOpInc, t.IncContAT); });
+  t.NetInc = Named_Line(Statement::ProfitLoss, lines, upl::NetIncome,
+                        [&] { return add32(add32(a.NetExtInc, t.IncBefExtItem), a.NetCumEff); });
+  t.NetIncComSh = Named_Line(Statement::ProfitLoss, lines, upl::NetIncCommonSH,
+                             [&] { return sub32(sub32(t.NetInc, a.PrefStockDiv), a.MinInt); });
+  return t;
+}
+
+TwoNets Two_Nets(int32_t first, int32_t first_tax, int32_t second, int32_t second_tax) {
+  TwoNets t;
+  t.First = sub32(first, first_tax);
+  t.Second = sub32(second, second_tax);
+  t.Total = add32(t.Second, t.First);
+  return t;
+}
+
+DiscontOpTotals Discont_Op_Totals(const DiscontOpAmounts& a) {
+  DiscontOpTotals t;
+  t.NetInc = sub32(a.GrossInc, a.IncTax);
+  t.NetGain = sub32(a.GrossGain, a.GainTax);
+  t.TotOthIncDiscontOp = add32(t.NetGain, t.NetInc);
+  t.NetLoss = sub32(a.GrossLoss, a.LossTax);
+  t.NetSaleLoss = sub32(a.LossSale, a.SaleTax);
+  t.TotOthExpDiscontOp = add32(add32(t.NetSaleLoss, t.NetLoss), a.TermBen);
+  t.NetOthIncDiscontOp = sub32(t.TotOthIncDiscontOp, t.TotOthExpDiscontOp);
+  return t;
+}
+
+PensionCostTotals Pension_Cost_Totals(const std::array<int32_t, 5>& costs, int32_t RetPlanAsset) {
+  const int32_t total = Sum_Lines(costs);
+  return {total, sub32(total, RetPlanAsset)};
+}
+
+LossTotals Loss_Totals(const std::array<int32_t, 3>& unrealised, const std::array<int32_t, 4>& realised) {
+  const int32_t unrealised_total = Sum_Lines(unrealised);
+  const int32_t realised_total = Sum_Lines(realised);
+  return {unrealised_total, realised_total, add32(unrealised_total, realised_total)};
+}
+
+ExpensesRecomputed Recompute_Period_Expenses(const AppState& state, int16_t p, int32_t detailed, bool unreconciled) {
+  ExpensesRecomputed r;
+  // The total is kept in the statement too: the company's save stores it as
+  // the detailed (and, the expenses agreeing, the automatic) expenses, so
+  // the company opens with the reconciliation it was saved with.
+  r.record = {.detailed = detailed, .detailed_in_statement = true};
+  if (!unreconciled) {
+    r.record.automatic = detailed;
+    r.OpInc = sub32(cell_to_int32(state.engine.StatPLArr(us::pl::Tot_Sales, p)), detailed);
+  }
+  return r;
+}
+
+// ---- What an amount of the P&L sets going in its year column ----
+
 namespace {
 
 bool pl_column_moved(std::span<const int16_t> changed, int16_t item) {
@@ -111,13 +218,6 @@ PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<cons
       record ? record : CostRecordOf([&state](int16_t period) { return state.engine.CostRec_Arr[period]; });
   if (is_aus_exact(state.company.CurrCountry)) return au_pl_column_totals(state, p, changed, amount, read);
   return us_pl_column_totals(state, p, changed, amount, read);
-}
-
-StatementCells PL_Column_Follow_Up(const AppState& state, int16_t p, std::span<const ItemAmount> worked) {
-  if (is_aus_exact(state.company.CurrCountry)) return {};
-  for (const ItemAmount& line : worked)
-    if (line.item == us::pl::NetIncCommonSH) return Follow_US_Net_Income(state.engine, p, line.amount);
-  return {};
 }
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include <array>
 #include <iterator>
 
-#include "au_pl_totals.h"
 #include "aus_balance_sections.h"
 #include "aus_pl_sections.h"
 #include "balance_sheet_rules.h"
@@ -11,12 +10,10 @@
 #include "country_code.h"
 #include "int16.h"
 #include "passing_total.h"
-#include "pl_totals.h"
+#include "profit_loss_rules.h"
 #include "retained_profits.h"
 #include "us_balance_sections.h"
 #include "us_equity_sections.h"
-#include "us_expense_totals.h"
-#include "us_income_totals.h"
 #include "us_pl_sections.h"
 
 namespace qv {

@@ -7,23 +7,13 @@
 // result beyond that range raises 6.
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "item_amount.h"
 #include "section_lines.h"
 
 namespace qv {
-
-// The whole amount of a line of the column.
-using AmountOfItem = std::function<int32_t(int16_t item)>;
-
-struct ItemAmount {
-  int16_t item;
-  int32_t amount;
-
-  bool operator==(const ItemAmount&) const = default;
-};
 
 // A section and the rule that works out its WorkedOut lines.
 struct SectionRule {
@@ -142,8 +132,9 @@ const SectionRule* Rule_Of(Statement statement, SectionLines section, std::strin
 // The Australian statutory P&L summary: the operating profit after tax and
 // the extraordinary items (aus::pl::OpProfAT_A) and the net profit, from the
 // operating profit, the income tax, the net extraordinary items and the
-// minority interest (au_pl_totals.h). The operating profit after tax before
-// the extraordinary items follows the display switch (profit_loss_rules.h);
+// minority interest (AU_PL_Totals, profit_loss_rules.h). The operating
+// profit after tax before the extraordinary items follows the display switch
+// (PL_Column_Totals);
 // the retained profit is carried through the periods (au_retained_carry.h).
 std::vector<ItemAmount> AUS_PL_Statement_Totals(const AmountOfItem& amount);
 
@@ -165,12 +156,12 @@ std::vector<ItemAmount> AUS_Balance_Sheet_Totals(const AmountOfItem& amount);
 std::vector<ItemAmount> AUS_Balance_Difference(const AmountOfItem& amount);
 
 // The Australian other appropriation: total := the transfer from reserves
-// less the dividends and the transfer to reserves (au_pl_totals.h); the
+// less the dividends and the transfer to reserves (profit_loss_rules.h); the
 // statutory P&L summary counts it.
 std::vector<ItemAmount> AUS_Other_Appropriation_Totals(const AmountOfItem& amount);
 
 // The Australian interest: total := overdraft + short-term + long-term;
-// net := total - capitalised (pl_totals.h); the expenses count the net.
+// net := total - capitalised (profit_loss_rules.h); the expenses count the net.
 std::vector<ItemAmount> AUS_Interest_Totals(const AmountOfItem& amount);
 
 // US net interest: total interest paid := overdraft + short-term +
@@ -179,12 +170,12 @@ std::vector<ItemAmount> AUS_Interest_Totals(const AmountOfItem& amount);
 std::vector<ItemAmount> US_Net_Interest_Totals(const AmountOfItem& amount);
 
 // US discontinued operations: the seven results of the nine entries
-// (Discont_Op_Totals, us_income_totals.h), down to the net other income
+// (Discont_Op_Totals, profit_loss_rules.h), down to the net other income
 // (loss) of the discontinued operations.
 std::vector<ItemAmount> US_Discontinued_Operations_Totals(const AmountOfItem& amount);
 
 // US extraordinary income: each income less its tax, and the total net :=
-// the other net + the first (Two_Nets, us_income_totals.h).
+// the other net + the first (Two_Nets, profit_loss_rules.h).
 std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount);
 
 // US sales: the total := the ten lines added (Sum_Lines, column_sums.h).
@@ -193,7 +184,7 @@ std::vector<ItemAmount> US_Extraordinary_Items_Totals(const AmountOfItem& amount
 std::vector<ItemAmount> US_Sales_Totals(const AmountOfItem& amount);
 
 // US net cumulative effect of accounting changes := the income less the
-// variable and the fixed expense (Three_Line_Total, pl_totals.h).
+// variable and the fixed expense (Three_Line_Total, profit_loss_rules.h).
 std::vector<ItemAmount> US_Cumulative_Effect_Totals(const AmountOfItem& amount);
 
 // The US expense schedules, each total worked out from its lines in their
@@ -211,11 +202,11 @@ std::vector<ItemAmount> US_Other_Expenses_Totals(const AmountOfItem& amount);
 
 // US pension and retirement cost: the subtotal of the five components and
 // the net cost, the subtotal less the actual return on plan assets
-// (Pension_Cost_Totals, us_expense_totals.h).
+// (Pension_Cost_Totals, profit_loss_rules.h).
 std::vector<ItemAmount> US_Pension_Retirement_Totals(const AmountOfItem& amount);
 
 // US unrealised and realised losses: the two totals and the total of both
-// (Loss_Totals, us_expense_totals.h).
+// (Loss_Totals, profit_loss_rules.h).
 std::vector<ItemAmount> US_Unrealised_Losses_Totals(const AmountOfItem& amount);
 
 // The Australian other expenses: total := the nine lines above it in their
@@ -223,11 +214,11 @@ std::vector<ItemAmount> US_Unrealised_Losses_Totals(const AmountOfItem& amount);
 std::vector<ItemAmount> AUS_Other_Costs_Totals(const AmountOfItem& amount);
 
 // The Australian cost of goods sold: total := (variable + fixed costs of
-// sales) + depreciation (Three_Line_Total, pl_totals.h); the expenses count it.
+// sales) + depreciation (Three_Line_Total, profit_loss_rules.h); the expenses count it.
 std::vector<ItemAmount> AUS_Cost_Of_Goods_Sold_Totals(const AmountOfItem& amount);
 
 // The net non-operating expenses of either layout: total := other losses -
-// (other gains + non-operating income) (Three_Line_Total, pl_totals.h); the
+// (other gains + non-operating income) (Three_Line_Total, profit_loss_rules.h); the
 // expenses count it.
 std::vector<ItemAmount> AUS_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
 std::vector<ItemAmount> US_Non_Operating_Expenses_Totals(const AmountOfItem& amount);
@@ -245,7 +236,7 @@ std::vector<ItemAmount> AUS_Expenses_Totals(const AmountOfItem& amount);
 std::vector<ItemAmount> AUS_Sales_Income_Totals(const AmountOfItem& amount);
 
 // The Australian extraordinary items: net := the profit (loss) less its
-// income tax (After_Tax, au_pl_totals.h); the statutory P&L summary counts
+// income tax (After_Tax, profit_loss_rules.h); the statutory P&L summary counts
 // it.
 std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amount);
 
@@ -258,7 +249,7 @@ std::vector<ItemAmount> AUS_Extraordinary_Items_Totals(const AmountOfItem& amoun
 std::vector<ItemAmount> US_Paid_In_Capital_Totals(const AmountOfItem& amount);
 
 // The net investment gains: each gain less its tax, and the total := the
-// unrealised net + the realised one (Two_Nets, us_income_totals.h).
+// unrealised net + the realised one (Two_Nets, profit_loss_rules.h).
 std::vector<ItemAmount> US_Net_Investment_Totals(const AmountOfItem& amount);
 
 // The balance after adjustments: pooling of interest + the balance before

@@ -1,5 +1,6 @@
 #include "equity_section.h"
 
+#include "au_retained_profit_rules.h"
 #include "aus_balance_sections.h"
 #include "company_document.h"
 #include "number_format.h"
@@ -38,6 +39,6 @@ frmY1SE::frmY1SE(AppState& state, BalanceSummaryParent& summary)
   Load();
 }
 
-void frmY1SE::Load_RetProf_Details() { company_document(state()).copy_retained_profit(); }
+void frmY1SE::Load_RetProf_Details() { company_document(state()).put_cells(Retained_Profit_Copied(state())); }
 
 }  // namespace qv

@@ -29,7 +29,7 @@ class frmY1SE : public AusBalanceSheetSection {
 
   // The balance sheet's retained profit of every period 1 to NumYrs takes
   // the P&L's closing one, through the document
-  // (CompanyDocument::copy_retained_profit).
+  // (Retained_Profit_Copied, au_retained_profit_rules.h).
   void Load_RetProf_Details();
   // TotEqty (capital, reserves, retained profits) and TSE (+ minority
   // interest) of column i; DataChanged := 1.

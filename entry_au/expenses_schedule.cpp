@@ -23,7 +23,7 @@
 #include "number_format.h"
 #include "other_costs_schedule.h"
 #include "pl_info_texts.h"
-#include "pl_totals.h"
+#include "profit_loss_rules.h"
 #include "prompter.h"
 #include "recalc_driver.h"
 #include "reconciliation_postings.h"

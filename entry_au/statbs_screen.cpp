@@ -1,5 +1,6 @@
 #include "statbs_screen.h"
 
+#include "au_retained_profit_rules.h"
 #include "aus_balance_sections.h"
 #include "aus_rows.h"
 #include "company_document.h"
@@ -45,7 +46,7 @@ void StatBSFrm::Roll_Over_Step() {
   CompanyState& c = state().company;
   if (c.RolledOver != kTrue) return;
   company_document(state()).roll_retained_profit(1);
-  company_document(state()).work_out_differences(kLastPeriod);
+  company_document(state()).put_cells(Balance_Differences_From(state(), kLastPeriod));
   c.RolledOver = kFalse;
 }
 

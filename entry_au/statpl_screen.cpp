@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "adjustment_commands.h"
-#include "au_pl_totals.h"
+#include "au_retained_profit_rules.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "busy_cursor.h"
@@ -28,7 +28,6 @@
 #include "other_appropriation_schedule.h"
 #include "period_heading_cells.h"
 #include "period_pages.h"
-#include "pl_totals.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
@@ -334,7 +333,7 @@ bool StatPLFrm::Form_QueryUnload() {
   // Whether or not anything was committed, the balance sheet's retained
   // profit and equity follow the P&L's (after an import, a link run or an
   // older file they may disagree).
-  company_document(state_).align_retained_profit();
+  company_document(state_).put_cells(Retained_Profit_Aligned(state_));
   state_.company.FormUnloaded = kTrue;
   loaded_ = false;
   return true;

@@ -12,7 +12,6 @@
 #include "document_edit.h"
 #include "info_dialog.h"
 #include "pl_info_texts.h"
-#include "pl_totals.h"
 #include "recalc_driver.h"
 #include "screen_scroll_area.h"
 

@@ -16,12 +16,12 @@
 #include "info_dialog.h"
 #include "number_format.h"
 #include "pl_info_texts.h"
+#include "profit_loss_rules.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "reconcile_dialog.h"
 #include "section_lines.h"
 #include "section_rules.h"
-#include "us_expense_totals.h"
 #include "value_based_pl.h"
 
 namespace qv {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "au_retained_profit_rules.h"
 #include "balance_check.h"
 #include "busy_cursor.h"
 #include "company_document.h"
@@ -302,7 +303,7 @@ void WindowCommands::Process_ShiftLeft_Checks() {
     Process_ShiftLeft();
     if (!is_aus_exact(c.CurrCountry)) return;
     document.roll_retained_profit(1);
-    document.work_out_equity_totals(kRollOverPeriods);
+    document.put_cells(Equity_Totals_From(state_, kRollOverPeriods));
   });
 }
 
