@@ -32,10 +32,7 @@ std::vector<GridRow> discontinued_operations_rows() {
 frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, discontinued_operations_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
                        Showing::Beside, &parent) {
-  setObjectName("frmDiscontOp");
-  setWindowTitle("Discontinued Operations Income (Loss)");
-  grid().set_caption_width(3150);
-  grid().set_first_column_left(3615);
+  set_design("frmDiscontOp", "Discontinued Operations Income (Loss)", 3150, 3615);
   add_heading("lblDiscontOp", "Discontinued Operations", 270);
   add_heading("lblIncome", "Income :", 495);
   add_heading("lblExpenses", "Less Expenses :", 2925);

@@ -25,10 +25,7 @@ std::vector<GridRow> net_interest_grid_rows() {
 frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, net_interest_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
                        Showing::Beside, &parent) {
-  setObjectName("frmInterest_US");
-  setWindowTitle("Net Interest Expense");
-  grid().set_caption_width(2700);
-  grid().set_first_column_left(3165);
+  set_design("frmInterest_US", "Net Interest Expense", 2700, 3165);
   add_box(0, state.engine.Switches.CapInt, kCapInt, "chkCapInt");
   Load();
 }

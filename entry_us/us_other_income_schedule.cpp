@@ -33,10 +33,7 @@ std::vector<GridRow> other_income_grid_rows() {
 frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, other_income_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
                        Showing::Beside, &parent) {
-  setObjectName("frmOthInc_US");
-  setWindowTitle("Other Income");
-  grid().set_caption_width(3000);
-  grid().set_first_column_left(3465);
+  set_design("frmOthInc_US", "Other Income", 3000, 3465);
   add_heading("lblContinuing", "From Continuing Operations:", 990);
   AdjustmentSwitches& s = state.engine.Switches;
   const std::pair<int16_t*, int16_t> boxes[] = {
