@@ -33,19 +33,10 @@ std::vector<GridRow> us_current_liabilities_rows() {
   return rows;
 }
 
-using S = AdjustmentSwitches;
-constexpr UsLiabilitiesControls kUsClControls{
-    {&S::PrepaidPension, &S::TermBenAccrued_CL, &S::DefCompLiab_CL, &S::AdvInc_CL},
-    {us::bs::EmplCompBen_CL, us::bs::TermBenAccrued_CL, us::bs::DefCompLiab_CL, us::bs::DefdCredit_CL},
-    2,
-    us::bs::TotProv_CL,
-    "Command2",
-    BalanceSchedule::OtherFunds};
-
 }  // namespace
 
 frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsLiabilitiesSection(state, us::bs::kCurrentLiabilities, us_current_liabilities_rows(), summary, kUsClControls),
+    : UsLiabilitiesSection(state, UsLiabilities::Current, us_current_liabilities_rows(), summary),
       GridSectionParent(this) {
   Design_Us_Section(*this, "frmY1CL_US", "Current Liabilities", 48);
   add_controls();

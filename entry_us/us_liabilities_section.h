@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "adjustment_switches.h"
 #include "us_balance_section.h"
 
 class QCheckBox;
@@ -17,28 +16,20 @@ class QPushButton;
 
 namespace qv {
 
-struct UsLiabilitiesControls {
-  // The boxes' switches and the lines they stand beside, in box order; the
-  // first line is the employee compensation's.
-  std::array<int16_t AdjustmentSwitches::*, 4> switches;
-  std::array<int16_t, 4> items;
-  int16_t pension_screen;  // CurScrn of the pension schedule
-  // The provisions button: its line, its name and the schedule it opens.
-  int16_t provisions_item;
-  const char* provisions_name;
-  BalanceSchedule provisions;
-};
+enum class UsLiabilities { Current, Other };
+
+struct UsLiabilitiesControls;
 
 class UsLiabilitiesSection : public UsBalanceSheetSection {
   Q_OBJECT
 
  public:
-  // `controls` lives as long as the section.
-  UsLiabilitiesSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary,
-                       const UsLiabilitiesControls& controls);
+  // `rows` shows the section's lines (us::bs::kCurrentLiabilities or
+  // us::bs::kOtherLiabilities).
+  UsLiabilitiesSection(AppState& state, UsLiabilities side, std::vector<GridRow> rows, BalanceSummaryParent& summary);
 
   QCheckBox* chkBox(int index) { return chkBox_.at(static_cast<size_t>(index)); }
-  QPushButton* cmdEmpCompBen() { return grid().button(grid_row_of(controls_.items[0])); }
+  QPushButton* cmdEmpCompBen();
 
  protected:
   // Before Load: the boxes, then the pension and provisions buttons.

@@ -30,21 +30,10 @@ std::vector<GridRow> us_other_liabilities_rows() {
   return rows;
 }
 
-// The deferred compensation's box shows the one switch of both sections.
-using S = AdjustmentSwitches;
-constexpr UsLiabilitiesControls kUsOlControls{
-    {&S::PrepaidPension, &S::TermBenAccrued_NCL, &S::DefCompLiab_CL, &S::AdvInc_NCL},
-    {us::bs::EmplCompBen_NCL, us::bs::TermBenAccrued_NCL, us::bs::DefCompLiab_NCL, us::bs::DefdCredit_NCL},
-    3,
-    us::bs::TotProv_NCL,
-    "cmdProvision",
-    BalanceSchedule::Provisions};
-
 }  // namespace
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsLiabilitiesSection(state, us::bs::kOtherLiabilities, us_other_liabilities_rows(), summary, kUsOlControls),
-      GridSectionParent(this) {
+    : UsLiabilitiesSection(state, UsLiabilities::Other, us_other_liabilities_rows(), summary), GridSectionParent(this) {
   Design_Us_Section(*this, "frmY1NCL_US", "Other Liabilities", 49);
   grid().set_column_gap_offset(kUsOlGapOffset);
   add_controls();
