@@ -43,12 +43,6 @@ frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
   Load();
 }
 
-void frmY1CL_US::show_schedule(BalanceSchedule schedule) {
-  if (schedule == BalanceSchedule::OtherFunds) {
-    frmOthFund_US(state(), *this, this).exec();
-  } else {
-    UsBalanceSheetSection::show_schedule(schedule);
-  }
-}
+void frmY1CL_US::show_provisions() { frmOthFund_US(state(), *this, this).exec(); }
 
 }  // namespace qv

@@ -38,12 +38,8 @@ class frmY1CL_US : public UsLiabilitiesSection, public GridSectionParent<Current
 
   QPushButton* Command2() { return grid().button(grid_row_of(us::bs::TotProv_CL)); }
 
-  // TCL := the 17 amounts of column i (from 0), as typed; DataChanged := 1.
-  void Calc_TCL_Details(int i) { work_out_column(i); }
-
  protected:
-  void recompute_column(int col) override { Calc_TCL_Details(col); }
-  void show_schedule(BalanceSchedule schedule) override;
+  void show_provisions() override;
 };
 
 }  // namespace qv

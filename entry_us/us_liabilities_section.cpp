@@ -60,4 +60,12 @@ void UsLiabilitiesSection::add_controls() {
       schedule_button(grid_row_of(controls_.provisions_item), controls_.provisions_name, controls_.provisions));
 }
 
+void UsLiabilitiesSection::show_schedule(BalanceSchedule schedule) {
+  if (schedule == controls_.provisions) {
+    show_provisions();
+  } else {
+    UsBalanceSheetSection::show_schedule(schedule);
+  }
+}
+
 }  // namespace qv

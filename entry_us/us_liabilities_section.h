@@ -34,6 +34,12 @@ class UsLiabilitiesSection : public UsBalanceSheetSection {
  protected:
   // Before Load: the boxes, then the pension and provisions buttons.
   void add_controls();
+  // The column's total (TCL or TNCL) := its 17 amounts, as typed;
+  // DataChanged := 1.
+  void recompute_column(int col) override { work_out_column(col); }
+  void show_schedule(BalanceSchedule schedule) override;
+  // Shows the side's provisions schedule modally over the section.
+  virtual void show_provisions() = 0;
 
  private:
   const UsLiabilitiesControls& controls_;

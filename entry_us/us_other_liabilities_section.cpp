@@ -40,12 +40,6 @@ frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
   Load();
 }
 
-void frmY1NCL_US::show_schedule(BalanceSchedule schedule) {
-  if (schedule == BalanceSchedule::Provisions) {
-    frmProvision_US(state(), *this, this).exec();
-  } else {
-    UsBalanceSheetSection::show_schedule(schedule);
-  }
-}
+void frmY1NCL_US::show_provisions() { frmProvision_US(state(), *this, this).exec(); }
 
 }  // namespace qv
