@@ -21,10 +21,7 @@ namespace {
 std::vector<GridRow> discontinued_operations_rows() {
   static constexpr int kDiscontinuedTops[] = {0,    675,  990,  1305, 1620, 1935, 2250, 2610, 3105,
                                               3420, 3735, 4050, 4365, 4680, 4995, 5310, 5625};
-  std::vector<GridRow> rows =
-      Schedule_Grid_Rows(us::pl::kDiscontinuedOperations, false, "YEAR", kDiscontinuedTops);
-  rows[0].us_row = pl::Heading;
-  return rows;
+  return Period_Schedule_Grid_Rows(us::pl::kDiscontinuedOperations, false, "YEAR", kDiscontinuedTops);
 }
 
 }  // namespace

@@ -13,9 +13,7 @@ namespace {
 // The grid rows of the section with the screen's design: the year heading
 // "YEAR" on dark blue above the lines.
 std::vector<GridRow> net_interest_grid_rows() {
-  std::vector<GridRow> rows = Section_Grid_Rows(us::pl::kNetInterest, false);
-  rows[0].caption = "YEAR";
-  rows[0].us_row = pl::Heading;
+  std::vector<GridRow> rows = Period_Schedule_Grid_Rows(us::pl::kNetInterest, false, "YEAR");
   rows[0].back_colour = kColourDarkBlue;
   return rows;
 }
