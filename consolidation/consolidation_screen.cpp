@@ -32,6 +32,14 @@ constexpr const char* kFullList = "Not added: at most four companies are consoli
 // Design places are in twips; 15 twips to a pixel.
 QRect twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
+// A caption of the screen named `name`, its top left at the design place.
+void add_caption(QWidget& screen, const char* text, const char* name, int left, int top) {
+  auto* label = new QLabel(text, &screen);
+  label->setObjectName(name);
+  label->move(left / 15, top / 15);
+  label->adjustSize();
+}
+
 }  // namespace
 
 ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, Hooks hooks, QWidget* parent)
@@ -51,10 +59,7 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   title->setGeometry(twips(2160, 195, 5250, 405));
   title->adjustSize();
 
-  auto* listings = new QLabel("Company Listings", this);
-  listings->setObjectName("Label2");
-  listings->move(75 / 15, 915 / 15);
-  listings->adjustSize();
+  add_caption(*this, "Company Listings", "Label2", 75, 915);
 
   MyTree_ = new QTreeView(this);
   MyTree_->setObjectName("MyTree");
@@ -78,10 +83,7 @@ ConsolidationScreen::ConsolidationScreen(AppState& state, MainWindowView& view, 
   cmdClose_->setGeometry(twips(6000, 4200, 1590, 465));
   for (QPushButton* b : {cmdTrans_, cmdUndo_, cmdConsol_, cmdClose_}) b->setFont(Form_Font(true));
 
-  auto* selected = new QLabel("Selected Company", this);
-  selected->setObjectName("Label1");
-  selected->move(5985 / 15, 945 / 15);
-  selected->adjustSize();
+  add_caption(*this, "Selected Company", "Label1", 5985, 945);
 
   lstSelComp_ = new QListWidget(this);
   lstSelComp_->setObjectName("lstSelComp");

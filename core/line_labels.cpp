@@ -82,28 +82,29 @@ std::string caption_of(const ExtCaption& c, const std::string& name) {
   return c.prefix + name + c.suffix;
 }
 
+// Line `line` (from 0) of a group named in the P&L at `statpl_row` and in
+// the value-based P&L at `vbapl_row`; the group's first line also names the
+// audit trail's statutory and value-based rows.
+void name_group_line(EngineState& e, const std::string& name, int line, int statpl_row, int vbapl_row,
+                     int audit_statutory, int audit_value_based) {
+  e.StatPL_Labels(statpl_row) = kIndent + name;
+  e.VBAPL_Labels(vbapl_row) = name;
+  if (line == 0) {
+    e.Audit_Labels(audit_statutory) = "Statutory " + name;
+    e.Audit_Labels(audit_value_based) = "*VBA " + name;
+  }
+}
+
 }  // namespace
 
 void Update_Sales_Labels(AppState& state, std::string name, int16_t position) {
   require_position(position, 0, 9, "Update_Sales_Labels");
-  EngineState& e = state.engine;
-  e.StatPL_Labels(us::pl::Sales1 + position) = kIndent + name;
-  e.VBAPL_Labels(position + 33) = name;
-  if (position == 0) {
-    e.Audit_Labels(1) = "Statutory " + name;
-    e.Audit_Labels(8) = "*VBA " + name;
-  }
+  name_group_line(state.engine, name, position, us::pl::Sales1 + position, position + 33, 1, 8);
 }
 
 void Update_COS_Labels(AppState& state, std::string name, int16_t position) {
   require_position(position, 10, 19, "Update_COS_Labels");
-  EngineState& e = state.engine;
-  e.StatPL_Labels(us::pl::Costs1 + position - 10) = kIndent + name;
-  e.VBAPL_Labels(position + 44) = name;
-  if (position == 10) {
-    e.Audit_Labels(11) = "Statutory " + name;
-    e.Audit_Labels(23) = "*VBA " + name;
-  }
+  name_group_line(state.engine, name, position - 10, us::pl::Costs1 + position - 10, position + 44, 11, 23);
 }
 
 void Update_VarExp_Labels(AppState& state, std::string name, int16_t position) {

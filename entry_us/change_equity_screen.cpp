@@ -72,14 +72,8 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   grid_->set_caption_width(kEquityCaptionWidth);
   grid_->set_hooks({.recompute_column = [this](int col) { calc_column(col); }});
 
-  lblPaidInCapital_ = new QLabel("Additional Paid-in-Capital", grid_);
-  lblPaidInCapital_->setObjectName("lblPaidInCapital");
-  QFont bold = lblPaidInCapital_->font();
-  bold.setBold(true);
-  lblPaidInCapital_->setFont(bold);
-  lblPaidInCapital_->move(twips_to_pixels(*grid_, 45),
-                          twips_to_pixels(*grid_, equity_row_top(kBalBegOfYr) - kEquityRowPitch));
-  lblPaidInCapital_->adjustSize();
+  lblPaidInCapital_ = grid_->add_heading("lblPaidInCapital", "Additional Paid-in-Capital",
+                                         equity_row_top(kBalBegOfYr) - kEquityRowPitch, HeadingFont::Bold);
   for (int r : {kBalBegOfYr, kAdjReOrg, kBalEndOfYr}) {
     QLabel* l = grid_->label(r);
     l->move(l->x() + twips_to_pixels(*grid_, kEquityIndent), l->y());
@@ -106,7 +100,7 @@ frmChangeSHEqty::frmChangeSHEqty(AppState& state, ChangeSHEqtyLinks links, QWidg
   bttnTreasury_ = new QPushButton("...", grid_);
   bttnTreasury_->setObjectName("bttnTreasury");
   bttnTreasury_->setToolTip("Click to specify allocation in Value Balance Sheet");
-  bttnTreasury_->setFont(bold);
+  bttnTreasury_->setFont(lblPaidInCapital_->font());  // bold, as the heading
   bttnTreasury_->setAutoDefault(false);
   bttnTreasury_->setGeometry(twips_to_pixels(*grid_, kEquityBoxLeft - 15),
                              twips_to_pixels(*grid_, equity_row_top(kTreasuryShare)), twips_to_pixels(*grid_, 285),

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "adjustment_commands.h"
 #include "allocation_options.h"
 #include "section_grid_rows.h"
 #include "us_pl_sections.h"
@@ -16,8 +15,7 @@ constexpr int kDefCompCaptionWidth = 2400;  // twips
 constexpr int kDefCompBoxLeft = 2490;       // twips, chkInterest left of the first interest cell
 
 std::vector<GridRow> deferred_compensation_rows() {
-  auto rows = Period_Schedule_Grid_Rows(us::pl::kDeferredCompensation, false, "Year");
-  return rows;
+  return Period_Schedule_Grid_Rows(us::pl::kDeferredCompensation, false, "Year");
 }
 
 }  // namespace
@@ -25,22 +23,12 @@ std::vector<GridRow> deferred_compensation_rows() {
 frmDefdComp_US::frmDefdComp_US(AppState& state, ExpenseParent& parent, QWidget* over)
     : USExpenseSchedule(state, deferred_compensation_rows(), CloseSequence::Guarded, us::pl::kDeferredCompensation,
                         over, {}, parent.window_edit()) {
-  setObjectName("frmDefdComp_US");
-  setWindowTitle("Deferred Compensation Costs");
-  grid().set_caption_width(kDefCompCaptionWidth);
-  grid().set_first_column_left(kDefCompBoxLeft + 330);
+  set_design("frmDefdComp_US", "Deferred Compensation Costs", kDefCompCaptionWidth, kDefCompBoxLeft + 330);
   chkInterest_ = add_switch_box("chkInterest", state.engine.Switches.DefCompLiab_CL, kInterest);
   place_on_row(chkInterest_, kInterest, kDefCompBoxLeft, 270);
-  frame_ = new AllocationOptions("Allocate Total Deferred Compensation Cost to...", "Option1", "Variable Expenses",
-                                 "Fixed Expenses", this);
-  frame_->setObjectName("Frame1");
-  add_below_grid(frame_);
-  grid().add_trailing_control(Option1(0));
-  grid().add_trailing_control(Option1(1));
+  frame_ = add_expense_allocation("Allocate Total Deferred Compensation Cost to...");
   Load();
-  frame_->show_switch(state.engine.Switches.DefCompAlloc);
-  // The allocation belongs to the locked set.
-  frame_->setEnabled(!is_true(Is_Adjustment_Locked(state.company)));
+  show_allocation(*frame_, state.engine.Switches.DefCompAlloc);
 }
 
 QRadioButton* frmDefdComp_US::Option1(int index) const { return frame_->option(index); }

@@ -21,10 +21,7 @@ namespace {
 std::vector<GridRow> discontinued_operations_rows() {
   static constexpr int kDiscontinuedTops[] = {0,    675,  990,  1305, 1620, 1935, 2250, 2610, 3105,
                                               3420, 3735, 4050, 4365, 4680, 4995, 5310, 5625};
-  std::vector<GridRow> rows =
-      Schedule_Grid_Rows(us::pl::kDiscontinuedOperations, false, "YEAR", kDiscontinuedTops);
-  rows[0].us_row = pl::Heading;
-  return rows;
+  return Period_Schedule_Grid_Rows(us::pl::kDiscontinuedOperations, false, "YEAR", kDiscontinuedTops);
 }
 
 }  // namespace
@@ -32,10 +29,7 @@ std::vector<GridRow> discontinued_operations_rows() {
 frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, discontinued_operations_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
                        Showing::Beside, &parent) {
-  setObjectName("frmDiscontOp");
-  setWindowTitle("Discontinued Operations Income (Loss)");
-  grid().set_caption_width(3150);
-  grid().set_first_column_left(3615);
+  set_design("frmDiscontOp", "Discontinued Operations Income (Loss)", 3150, 3615);
   add_heading("lblDiscontOp", "Discontinued Operations", 270);
   add_heading("lblIncome", "Income :", 495);
   add_heading("lblExpenses", "Less Expenses :", 2925);

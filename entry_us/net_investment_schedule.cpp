@@ -19,10 +19,7 @@ std::vector<GridRow> net_investment_rows() {
 frmNetInv_US::frmNetInv_US(AppState& state, QWidget* over)
     : USIncomeSchedule(state, net_investment_rows(), CloseSequence::Guarded, state.engine.ChangeEqtyArr, over,
                        Showing::Waited) {
-  setObjectName("frmNetInv_US");
-  setWindowTitle("Net Investments Gains (Losses)");
-  grid().set_caption_width(3000);
-  grid().set_first_column_left(3465);
+  set_design("frmNetInv_US", "Net Investments Gains (Losses)", 3000, 3465);
   AdjustmentSwitches& s = state.engine.Switches;
   add_box(0, s.InvGain, kInvGain);
   add_box(1, s.UnrealInvGain, kUnrealInvGain);

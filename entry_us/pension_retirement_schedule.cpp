@@ -4,7 +4,6 @@
 
 #include <QRadioButton>
 
-#include "adjustment_commands.h"
 #include "allocation_options.h"
 #include "section_grid_rows.h"
 #include "us_pl_sections.h"
@@ -14,8 +13,7 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> pension_retirement_rows() {
-  auto rows = Period_Schedule_Grid_Rows(us::pl::kPensionRetirement, false, "YEAR");
-  return rows;
+  return Period_Schedule_Grid_Rows(us::pl::kPensionRetirement, false, "YEAR");
 }
 
 }  // namespace
@@ -23,22 +21,12 @@ std::vector<GridRow> pension_retirement_rows() {
 frmPenRet_US::frmPenRet_US(AppState& state, ExpenseParent& parent, QWidget* over)
     : USExpenseSchedule(state, pension_retirement_rows(), CloseSequence::Plain, us::pl::kPensionRetirement, over, {},
                         parent.window_edit()) {
-  setObjectName("frmPenRet_US");
-  setWindowTitle("Pension & Retirement Costs");
-  grid().set_caption_width(3150);
-  grid().set_first_column_left(3285);
-  frame_ = new AllocationOptions("Allocate Net Pension && Retirement Cost to...", "Option1", "Variable Expenses",
-                                 "Fixed Expenses", this);
-  frame_->setObjectName("Frame1");
+  set_design("frmPenRet_US", "Pension & Retirement Costs", 3150, 3285);
+  frame_ = add_expense_allocation("Allocate Net Pension && Retirement Cost to...");
   // Any choice the analyst makes marks the screen edited.
   frame_->pressed = [this] { this->state().company.DataChanged = 1; };
-  add_below_grid(frame_);
-  grid().add_trailing_control(Option1(0));
-  grid().add_trailing_control(Option1(1));
   Load();
-  frame_->show_switch(state.engine.Switches.PenRetAlloc);
-  // The allocation belongs to the locked set.
-  frame_->setEnabled(!is_true(Is_Adjustment_Locked(state.company)));
+  show_allocation(*frame_, state.engine.Switches.PenRetAlloc);
 }
 
 QRadioButton* frmPenRet_US::Option1(int index) const { return frame_->option(index); }

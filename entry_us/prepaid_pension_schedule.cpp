@@ -60,18 +60,10 @@ QGroupBox* option_frame(const char* name, const char* title, const char* options
 
 frmPrepaidPen_US::frmPrepaidPen_US(AppState& state, int16_t CurScrn, QWidget* parent)
     : BalanceSheetSchedule(state, prepaid_pension_rows(), CloseSequence::Plain, parent), CurScrn_(CurScrn) {
-  setObjectName("frmPrepaidPen_US");
-  setWindowTitle("Defined Benefit & Post Retirement Benefit");
+  set_design("frmPrepaidPen_US", "Defined Benefit & Post Retirement Benefit", kPensionCaptionWidth,
+             kPensionFirstColumnLeft);
   YearColumnGrid& g = grid();
-  g.set_first_column_left(kPensionFirstColumnLeft);
-  g.set_caption_width(kPensionCaptionWidth);
-  lblLess_ = new QLabel("Less : -", &g);
-  lblLess_->setObjectName("lblLess");
-  QFont bold = lblLess_->font();
-  bold.setBold(true);
-  lblLess_->setFont(bold);
-  lblLess_->move(twips_to_pixels(g, 45), twips_to_pixels(g, pension_row_top(kPVBenOblig) - kPensionRowPitch));
-  lblLess_->adjustSize();
+  lblLess_ = g.add_heading("lblLess", "Less : -", pension_row_top(kPVBenOblig) - kPensionRowPitch, HeadingFont::Bold);
   chkNetPrepay_ = add_switch_box("chkNetPrepay", state.engine.Switches.PrepaidPension, kNetPrepay);
 
   auto* frames = new QWidget(this);

@@ -45,11 +45,8 @@ std::vector<GridRow> retained_earnings_rows() {
 
 frmRetEarn_US::frmRetEarn_US(AppState& state, QWidget* parent)
     : YearColumnDialog(state, retained_earnings_rows(), CloseSequence::Guarded, parent) {
-  setObjectName("frmRetEarn_US");
-  setWindowTitle("Retained Earnings");
+  set_design("frmRetEarn_US", "Retained Earnings", kRetainedCaptionWidth, kRetainedFirstColumnLeft);
   YearColumnGrid& g = grid();
-  g.set_first_column_left(kRetainedFirstColumnLeft);
-  g.set_caption_width(kRetainedCaptionWidth);
   QLabel* other = g.label(kOthChanges);
   other->move(other->x() + twips_to_pixels(g, kRetainedIndent), other->y());
   // The last caption runs over two lines beside its cell.

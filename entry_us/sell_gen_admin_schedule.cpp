@@ -7,20 +7,14 @@
 namespace qv {
 namespace {
 
-std::vector<GridRow> sell_gen_admin_rows() {
-  auto rows = Period_Schedule_Grid_Rows(us::pl::kSellGenAdmin, false, "Year");
-  return rows;
-}
+std::vector<GridRow> sell_gen_admin_rows() { return Period_Schedule_Grid_Rows(us::pl::kSellGenAdmin, false, "Year"); }
 
 }  // namespace
 
 frmSellGenAdmin_US::frmSellGenAdmin_US(AppState& state, ExpenseParent& parent, QWidget* over)
     : USExpenseSchedule(state, sell_gen_admin_rows(), CloseSequence::Plain, us::pl::kSellGenAdmin, over, {},
                         parent.window_edit()) {
-  setObjectName("frmSellGenAdmin_US");
-  setWindowTitle("Selling, General & Administrative");
-  grid().set_caption_width(3060);
-  grid().set_first_column_left(3150);
+  set_design("frmSellGenAdmin_US", "Selling, General & Administrative", 3060, 3150);
   Load();
 }
 

@@ -26,23 +26,13 @@ std::vector<GridRow> unrealised_losses_rows() {
 frmUnreal_US::frmUnreal_US(AppState& state, ExpenseParent& parent, QWidget* over)
     : USExpenseSchedule(state, unrealised_losses_rows(), CloseSequence::Guarded, us::pl::kUnrealisedLosses, over, {},
                         parent.window_edit()) {
-  setObjectName("frmUnreal_US");
-  setWindowTitle("Unrealized & Realized Losses");
+  set_design("frmUnreal_US", "Unrealized & Realized Losses", kLossesCaptionWidth, kLossesFirstColumnLeft);
   YearColumnGrid& g = grid();
-  g.set_caption_width(kLossesCaptionWidth);
-  g.set_first_column_left(kLossesFirstColumnLeft);
 
   const std::pair<const char*, int> headings[] = {{"Unrealized Losses :", 405}, {"Realized Losses :", 2205}};
-  for (size_t i = 0; i < std::size(headings); ++i) {
-    auto* label = new QLabel(headings[i].first, &g);
-    label->setObjectName(QString("Label2_%1").arg(i));
-    QFont underlined = label->font();
-    underlined.setUnderline(true);
-    label->setFont(underlined);
-    label->move(twips_to_pixels(g, 45), twips_to_pixels(g, headings[i].second + 30));
-    label->adjustSize();
-    headings_[i] = label;
-  }
+  for (size_t i = 0; i < std::size(headings); ++i)
+    headings_[i] =
+        g.add_heading(QString("Label2_%1").arg(i), headings[i].first, headings[i].second + 30, HeadingFont::Underlined);
 
   AdjustmentSwitches& s = state.engine.Switches;
   const std::pair<int, int16_t*> boxes[] = {

@@ -15,14 +15,22 @@
 #include <vector>
 
 #include "balance_sheet_section.h"
+#include "year_column_dialog.h"
 
 class QCheckBox;
+class QPushButton;
+class QString;
 class QWidget;
 
 namespace qv {
 
 // F1 anywhere on `screen` opens help topic `topic` of the country's help file.
 void Bind_Help_Key(QWidget& screen, const CompanyState& company, int topic);
+
+// A US balance-sheet section as designed: its object name and title, F1 on
+// help topic `help_topic`, and room for the long captions and the boxes
+// beside them.
+void Design_Us_Section(YearColumnDialog& section, const char* name, const QString& title, int help_topic);
 
 class UsBalanceSheetSection : public BalanceSheetSection {
   Q_OBJECT
@@ -32,6 +40,11 @@ class UsBalanceSheetSection : public BalanceSheetSection {
 
   // The pension hook (above): `box` the section's PrepaidPension box.
   void Open_Pension_Schedule(int16_t CurScrn, QCheckBox& box);
+
+ protected:
+  // `button` (named `name`, among the grid's trailing controls) opens the
+  // pension schedule for the section CurScrn with `box`.
+  void add_pension_button(QPushButton& button, const char* name, int16_t CurScrn, QCheckBox& box);
 };
 
 }  // namespace qv

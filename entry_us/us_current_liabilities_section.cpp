@@ -2,13 +2,9 @@
 
 #include <iterator>
 
-#include <QCheckBox>
-#include <QPushButton>
-
 #include "us_balance_sections.h"
 #include "us_provisions_schedules.h"
 #include "us_rows.h"
-#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
@@ -40,36 +36,13 @@ std::vector<GridRow> us_current_liabilities_rows() {
 }  // namespace
 
 frmY1CL_US::frmY1CL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us::bs::kCurrentLiabilities, us_current_liabilities_rows(), summary),
+    : UsLiabilitiesSection(state, UsLiabilities::Current, us_current_liabilities_rows(), summary),
       GridSectionParent(this) {
-  setObjectName("frmY1CL_US");
-  setWindowTitle("Current Liabilities");
-  Bind_Help_Key(*this, state.company, 48);
-  grid().set_first_column_left(kSectionFirstColumnLeft);
-  grid().set_caption_width(kSectionCaptionWidth);
-  AdjustmentSwitches& s = state.engine.Switches;
-  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, grid_row_of(us::bs::EmplCompBen_CL));
-  chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_CL, grid_row_of(us::bs::TermBenAccrued_CL));
-  chkBox_[2] = add_switch_box("chkBox_2", s.DefCompLiab_CL, grid_row_of(us::bs::DefCompLiab_CL));
-  chkBox_[3] = add_switch_box("chkBox_3", s.AdvInc_CL, grid_row_of(us::bs::DefdCredit_CL));
-  QPushButton* pension = cmdEmpCompBen();
-  pension->setObjectName("cmdEmpCompBen");
-  pension->setAutoDefault(false);
-  connect(pension, &QPushButton::clicked, this, [this] {
-    Open_Pension_Schedule(2, *chkBox(0));
-  });
-  grid().add_trailing_control(pension);
-  grid().add_trailing_control(
-      schedule_button(grid_row_of(us::bs::TotProv_CL), "Command2", BalanceSchedule::OtherFunds));
+  Design_Us_Section(*this, "frmY1CL_US", "Current Liabilities", 48);
+  add_controls();
   Load();
 }
 
-void frmY1CL_US::show_schedule(BalanceSchedule schedule) {
-  if (schedule == BalanceSchedule::OtherFunds) {
-    frmOthFund_US(state(), *this, this).exec();
-  } else {
-    UsBalanceSheetSection::show_schedule(schedule);
-  }
-}
+void frmY1CL_US::show_provisions() { frmOthFund_US(state(), *this, this).exec(); }
 
 }  // namespace qv

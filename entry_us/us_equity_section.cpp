@@ -14,7 +14,6 @@
 #include "us_balance_sections.h"
 #include "us_balance_section.h"
 #include "us_rows.h"
-#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
@@ -55,12 +54,7 @@ std::vector<GridRow> us_equity_grid_rows() {
 
 frmY1SE_US::frmY1SE_US(AppState& state, BalanceSummaryParent& summary)
     : BalanceSheetSection(state, us::bs::kEquity, us_equity_grid_rows(), summary) {
-  setObjectName("frmY1SE_US");
-  setWindowTitle("Shareholders Equity");
-  Bind_Help_Key(*this, state.company, 50);
-  // Room for the long captions and the boxes beside them.
-  grid().set_first_column_left(kSectionFirstColumnLeft);
-  grid().set_caption_width(kSectionCaptionWidth);
+  Design_Us_Section(*this, "frmY1SE_US", "Shareholders Equity", 50);
   // Enter does nothing here.
   grid().set_hooks({.recompute_column = [](int) {}, .enter = [] {}});
   for (int r : {grid_row_of(us::bs::TSE), grid_row_of(us::bs::TLSE)}) {

@@ -3,17 +3,19 @@
 #include <string>
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "adjustment_commands.h"
+#include "allocation_options.h"
 #include "depreciation_box.h"
 #include "info_dialog.h"
 #include "number_format.h"
 #include "pl_info_texts.h"
-#include "text_case.h"
 #include "section_rules.h"
 #include "statement_section_model.h"
+#include "text_case.h"
 #include "us_rows.h"
 
 namespace qv {
@@ -66,6 +68,20 @@ void USExpenseSchedule::Calc_Total(int col) {
 }
 
 void USExpenseSchedule::Save_Lines(int col, int16_t period) { section_.store(state(), col, period); }
+
+AllocationOptions* USExpenseSchedule::add_expense_allocation(const QString& title) {
+  auto* frame = new AllocationOptions(title, "Option1", "Variable Expenses", "Fixed Expenses", this);
+  frame->setObjectName("Frame1");
+  add_below_grid(frame);
+  grid().add_trailing_control(frame->option(0));
+  grid().add_trailing_control(frame->option(1));
+  return frame;
+}
+
+void USExpenseSchedule::show_allocation(AllocationOptions& frame, int16_t allocation) {
+  frame.show_switch(allocation);
+  frame.setEnabled(!is_true(Is_Adjustment_Locked(state().company)));
+}
 
 void USExpenseSchedule::add_below_grid(QWidget* control) {
   if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout())) layout->insertWidget(1, control);

@@ -35,6 +35,7 @@ class QToolButton;
 
 namespace qv {
 
+class AllocationOptions;
 class DecidingCheckBox;
 class DocumentEdit;
 
@@ -93,6 +94,13 @@ class USExpenseSchedule : public YearColumnDialog {
 
   // Puts a control (a frame of options) between the grid and Close.
   void add_below_grid(QWidget* control);
+  // Before Load: the frame "Frame1" with `title`, allocating the schedule's
+  // cost to variable (0) or fixed expenses (1) by its options "Option1",
+  // between the grid and Close.
+  AllocationOptions* add_expense_allocation(const QString& title);
+  // After Load: `frame` shows `allocation`; the allocation belongs to the
+  // locked set.
+  void show_allocation(AllocationOptions& frame, int16_t allocation);
   // Places a small control of the grid (a switch box, a "..." button) on the
   // line of `row`, `left` twips from the grid's left edge, `width` twips wide.
   void place_on_row(QWidget* control, int row, int left, int width);

@@ -18,8 +18,7 @@ constexpr int kExtItemsLabelEntry = us::pl::Ext_Income;
 // the label to build.
 std::vector<GridRow> extraordinary_items_rows() {
   static constexpr int kExtItemsTops[] = {135, 630, 990, 1350, 1815, 2175, 2535, 2970};
-  std::vector<GridRow> rows = Schedule_Grid_Rows(us::pl::kExtraordinaryItems, false, "YEAR", kExtItemsTops);
-  rows[0].us_row = pl::Heading;
+  std::vector<GridRow> rows = Period_Schedule_Grid_Rows(us::pl::kExtraordinaryItems, false, "YEAR", kExtItemsTops);
   for (size_t r = 1; r < rows.size(); ++r) rows[r].caption.clear();
   return rows;
 }

@@ -42,14 +42,7 @@ QCheckBox* USIncomeSchedule::add_box(int index, int16_t& switch_value, int row, 
 }
 
 QLabel* USIncomeSchedule::add_heading(const char* name, const QString& text, int top) {
-  auto* label = new QLabel(text, &grid());
-  label->setObjectName(name);
-  QFont f = label->font();
-  f.setBold(true);
-  label->setFont(f);
-  label->move(twips_to_pixels(grid(), 45), twips_to_pixels(grid(), top));
-  label->adjustSize();
-  return label;
+  return grid().add_heading(name, text, top, HeadingFont::Bold);
 }
 
 static bool us_income_heading_row(const GridRow& row) {

@@ -13,9 +13,7 @@ namespace {
 // The grid rows of the section with the screen's design: the year heading
 // "YEAR" on dark blue above the lines.
 std::vector<GridRow> net_interest_grid_rows() {
-  std::vector<GridRow> rows = Section_Grid_Rows(us::pl::kNetInterest, false);
-  rows[0].caption = "YEAR";
-  rows[0].us_row = pl::Heading;
+  std::vector<GridRow> rows = Period_Schedule_Grid_Rows(us::pl::kNetInterest, false, "YEAR");
   rows[0].back_colour = kColourDarkBlue;
   return rows;
 }
@@ -25,10 +23,7 @@ std::vector<GridRow> net_interest_grid_rows() {
 frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, net_interest_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
                        Showing::Beside, &parent) {
-  setObjectName("frmInterest_US");
-  setWindowTitle("Net Interest Expense");
-  grid().set_caption_width(2700);
-  grid().set_first_column_left(3165);
+  set_design("frmInterest_US", "Net Interest Expense", 2700, 3165);
   add_box(0, state.engine.Switches.CapInt, kCapInt, "chkCapInt");
   Load();
 }

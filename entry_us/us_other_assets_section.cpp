@@ -9,7 +9,6 @@
 #include "depreciation_box.h"
 #include "us_balance_sections.h"
 #include "us_rows.h"
-#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
@@ -37,12 +36,7 @@ std::vector<GridRow> us_other_assets_grid_rows() {
 frmY1NCA_US::frmY1NCA_US(AppState& state, BalanceSummaryParent& summary)
     : UsBalanceSheetSection(state, us::bs::kOtherAssets, us_other_assets_grid_rows(), summary),
       GridSectionParent(this) {
-  setObjectName("frmY1NCA_US");
-  setWindowTitle("Other Assets");
-  Bind_Help_Key(*this, state.company, 47);
-  // Room for the long captions and the boxes beside them.
-  grid().set_first_column_left(kSectionFirstColumnLeft);
-  grid().set_caption_width(kSectionCaptionWidth);
+  Design_Us_Section(*this, "frmY1NCA_US", "Other Assets", 47);
   for (int r : {grid_row_of(us::bs::NetPPE), grid_row_of(us::bs::TOA)}) {
     QFont f = grid().label(r)->font();
     f.setBold(true);

@@ -50,19 +50,10 @@ CapExp_Record& record_of_item(EngineState& e, int item) {
 frmOthCost_US::frmOthCost_US(AppState& state, ExpenseParent& parent, QWidget* over, ExpenseScheduleLinks links)
     : USExpenseSchedule(state, us_other_expenses_rows(), CloseSequence::Guarded, us::pl::kOtherExpenses, over,
                         std::move(links), parent.window_edit()) {
-  setObjectName("frmOthCost_US");
-  setWindowTitle("OTHER EXPENSES");
+  set_design("frmOthCost_US", "OTHER EXPENSES", kOtherExpCaptionWidth, kOtherExpFirstColumnLeft);
   YearColumnGrid& g = grid();
-  g.set_caption_width(kOtherExpCaptionWidth);
-  g.set_first_column_left(kOtherExpFirstColumnLeft);
 
-  heading_ = new QLabel("From Continuing Operations:", &g);
-  heading_->setObjectName("Label2");
-  QFont underlined = heading_->font();
-  underlined.setUnderline(true);
-  heading_->setFont(underlined);
-  heading_->move(twips_to_pixels(g, 45), twips_to_pixels(g, 750));
-  heading_->adjustSize();
+  heading_ = g.add_heading("Label2", "From Continuing Operations:", 750, HeadingFont::Underlined);
 
   AdjustmentSwitches& s = state.engine.Switches;
   int16_t* switches[] = {&s.FE_Losses_PL, &s.Rev_Decr_PL, &s.RD_WO, &s.Oth_Proj_WO, &s.WOExp};

@@ -16,15 +16,10 @@ namespace {
 // The grid rows of the section with the screen's design: the year heading
 // "YEAR", the months below it, and each line at its own top (twips).
 std::vector<GridRow> other_income_grid_rows() {
-  static constexpr int kOtherIncomeTops[] = {1215, 1575, 1935, 2295, 2655, 3015, 3375, 3735, 4095, 4500};
-  static_assert(std::size(kOtherIncomeTops) == std::size(us::pl::kOtherIncome));
-  std::vector<GridRow> rows = Section_Grid_Rows(us::pl::kOtherIncome, false);
-  rows[0].caption = "YEAR";
-  rows[0].us_row = pl::Heading;
-  rows[0].top = 45;
-  for (size_t i = 0; i < std::size(kOtherIncomeTops); ++i) rows[i + 1].top = kOtherIncomeTops[i];
-  rows.insert(rows.begin() + 1, GridRow{.name = "Month", .caption = "No. Months", .kind = CellKind::MonthsHeading,
-                                        .us_row = pl::Months, .top = 405, .back_colour = 0x00808080});
+  static constexpr int kOtherIncomeTops[] = {45, 1215, 1575, 1935, 2295, 2655, 3015, 3375, 3735, 4095, 4500};
+  static_assert(std::size(kOtherIncomeTops) == std::size(us::pl::kOtherIncome) + 1);
+  std::vector<GridRow> rows = Period_Schedule_Grid_Rows(us::pl::kOtherIncome, false, "YEAR", kOtherIncomeTops, 405);
+  rows[1].back_colour = 0x00808080;
   return rows;
 }
 
@@ -33,10 +28,7 @@ std::vector<GridRow> other_income_grid_rows() {
 frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over)
     : USIncomeSchedule(state, other_income_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
                        Showing::Beside, &parent) {
-  setObjectName("frmOthInc_US");
-  setWindowTitle("Other Income");
-  grid().set_caption_width(3000);
-  grid().set_first_column_left(3465);
+  set_design("frmOthInc_US", "Other Income", 3000, 3465);
   add_heading("lblContinuing", "From Continuing Operations:", 990);
   AdjustmentSwitches& s = state.engine.Switches;
   const std::pair<int16_t*, int16_t> boxes[] = {

@@ -2,13 +2,9 @@
 
 #include <iterator>
 
-#include <QCheckBox>
-#include <QPushButton>
-
 #include "us_balance_sections.h"
 #include "us_provisions_schedules.h"
 #include "us_rows.h"
-#include "us_section_geometry.h"
 
 namespace qv {
 namespace {
@@ -37,37 +33,13 @@ std::vector<GridRow> us_other_liabilities_rows() {
 }  // namespace
 
 frmY1NCL_US::frmY1NCL_US(AppState& state, BalanceSummaryParent& summary)
-    : UsBalanceSheetSection(state, us::bs::kOtherLiabilities, us_other_liabilities_rows(), summary),
-      GridSectionParent(this) {
-  setObjectName("frmY1NCL_US");
-  setWindowTitle("Other Liabilities");
-  Bind_Help_Key(*this, state.company, 49);
-  grid().set_first_column_left(kSectionFirstColumnLeft);
-  grid().set_caption_width(kSectionCaptionWidth);
+    : UsLiabilitiesSection(state, UsLiabilities::Other, us_other_liabilities_rows(), summary), GridSectionParent(this) {
+  Design_Us_Section(*this, "frmY1NCL_US", "Other Liabilities", 49);
   grid().set_column_gap_offset(kUsOlGapOffset);
-  AdjustmentSwitches& s = state.engine.Switches;
-  chkBox_[0] = add_switch_box("chkBox_0", s.PrepaidPension, grid_row_of(us::bs::EmplCompBen_NCL));
-  chkBox_[1] = add_switch_box("chkBox_1", s.TermBenAccrued_NCL, grid_row_of(us::bs::TermBenAccrued_NCL));
-  chkBox_[2] = add_switch_box("chkBox_2", s.DefCompLiab_CL, grid_row_of(us::bs::DefCompLiab_NCL));
-  chkBox_[3] = add_switch_box("chkBox_3", s.AdvInc_NCL, grid_row_of(us::bs::DefdCredit_NCL));
-  QPushButton* pension = cmdEmpCompBen();
-  pension->setObjectName("cmdEmpCompBen");
-  pension->setAutoDefault(false);
-  connect(pension, &QPushButton::clicked, this, [this] {
-    Open_Pension_Schedule(3, *chkBox(0));
-  });
-  grid().add_trailing_control(pension);
-  grid().add_trailing_control(
-      schedule_button(grid_row_of(us::bs::TotProv_NCL), "cmdProvision", BalanceSchedule::Provisions));
+  add_controls();
   Load();
 }
 
-void frmY1NCL_US::show_schedule(BalanceSchedule schedule) {
-  if (schedule == BalanceSchedule::Provisions) {
-    frmProvision_US(state(), *this, this).exec();
-  } else {
-    UsBalanceSheetSection::show_schedule(schedule);
-  }
-}
+void frmY1NCL_US::show_provisions() { frmProvision_US(state(), *this, this).exec(); }
 
 }  // namespace qv

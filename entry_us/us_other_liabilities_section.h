@@ -24,35 +24,22 @@
 // provisions schedule stores its lines and total itself and moves the
 // section's provisions cell and total by its change.
 
-#include <array>
-
 #include "balance_sheet_parents.h"
-#include "us_balance_section.h"
+#include "us_liabilities_section.h"
 #include "us_rows.h"
-
-class QCheckBox;
 
 namespace qv {
 
-class frmY1NCL_US : public UsBalanceSheetSection, public GridSectionParent<NonCurrentLiabilitiesParent> {
+class frmY1NCL_US : public UsLiabilitiesSection, public GridSectionParent<NonCurrentLiabilitiesParent> {
   Q_OBJECT
 
  public:
   frmY1NCL_US(AppState& state, BalanceSummaryParent& summary);
 
-  QCheckBox* chkBox(int index) { return chkBox_.at(static_cast<size_t>(index)); }
-  QPushButton* cmdEmpCompBen() { return grid().button(grid_row_of(us::bs::EmplCompBen_NCL)); }
   QPushButton* cmdProvision() { return grid().button(grid_row_of(us::bs::TotProv_NCL)); }
 
-  // TNCL := the 17 amounts of column i (from 0), as typed; DataChanged := 1.
-  void Calc_TNCL_Details(int i) { work_out_column(i); }
-
  protected:
-  void recompute_column(int col) override { Calc_TNCL_Details(col); }
-  void show_schedule(BalanceSchedule schedule) override;
-
- private:
-  std::array<QCheckBox*, 4> chkBox_{};
+  void show_provisions() override;
 };
 
 }  // namespace qv

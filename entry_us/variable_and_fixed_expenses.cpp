@@ -30,10 +30,7 @@ std::vector<GridRow> variable_and_fixed_expenses_rows(bool fixed) {
 frmVarExp::frmVarExp(AppState& state, ExpenseParent& parent, QWidget* over)
     : USExpenseSchedule(state, variable_and_fixed_expenses_rows(false), CloseSequence::Guarded,
                         us::pl::kVariableExpenses, over, {}, parent.window_edit()) {
-  setObjectName("frmVarExp");
-  setWindowTitle("Variable Expenses");
-  grid().set_caption_width(kVarFixCaptionWidth);
-  grid().set_first_column_left(2700);
+  set_design("frmVarExp", "Variable Expenses", kVarFixCaptionWidth, 2700);
   Display_User_Labels(kFirstUserLabel, 44, 4);
   Load();
 }

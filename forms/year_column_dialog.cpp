@@ -32,6 +32,13 @@ YearColumnDialog::YearColumnDialog(AppState& state, std::vector<GridRow> rows, C
   grid_->set_hooks({.recompute_column = [this](int col) { recompute_column(col); }});
 }
 
+void YearColumnDialog::set_design(const char* name, const QString& title, int caption_width, int first_column_left) {
+  setObjectName(name);
+  setWindowTitle(title);
+  grid_->set_caption_width(caption_width);
+  grid_->set_first_column_left(first_column_left);
+}
+
 QCheckBox* YearColumnDialog::add_switch_box(const std::string& name, int16_t& switch_value, int row,
                                             bool lock_exempt) {
   auto* box = new QCheckBox(grid_);

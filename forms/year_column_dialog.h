@@ -34,6 +34,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QString>
 
 #include "change_marks.h"
 #include "year_column_grid.h"
@@ -55,6 +56,11 @@ class YearColumnDialog : public QDialog {
   const YearColumnGrid& grid() const { return *grid_; }
   AppState& state() { return state_; }
   QPushButton* close_button() { return cmdClose_; }
+
+  // The screen as designed: its object name and title, its grid's captions
+  // `caption_width` twips wide and its first column `first_column_left`
+  // twips from the grid's left edge.
+  void set_design(const char* name, const QString& title, int caption_width, int first_column_left);
 
   // A switch box beside a row of the grid, showing the switch.
   QCheckBox* add_switch_box(const std::string& name, int16_t& switch_value, int row, bool lock_exempt = false);

@@ -351,6 +351,21 @@ std::optional<std::pair<int, int>> YearColumnGrid::locate(const QObject* object)
 QPushButton* YearColumnGrid::button(int row) const { return qobject_cast<QPushButton*>(caption(row)); }
 QLabel* YearColumnGrid::label(int row) const { return qobject_cast<QLabel*>(caption(row)); }
 
+QLabel* YearColumnGrid::add_heading(const QString& name, const QString& text, int top, HeadingFont font) {
+  auto* heading = new QLabel(text, this);
+  heading->setObjectName(name);
+  QFont f = heading->font();
+  if (font == HeadingFont::Bold) {
+    f.setBold(true);
+  } else {
+    f.setUnderline(true);
+  }
+  heading->setFont(f);
+  heading->move(twips_to_pixels(*this, 45), twips_to_pixels(*this, top));
+  heading->adjustSize();
+  return heading;
+}
+
 QLineEdit* YearColumnGrid::make_cell(int r, int col) {
   const GridRow& row = rows_.at(static_cast<size_t>(r));
   auto* box = new QLineEdit(this);

@@ -178,6 +178,9 @@ bool is_blank_entry(std::string_view text);
 // 32-bit range read 0.
 int32_t amount_of_text(std::string_view text);
 
+// How a heading label above a group of lines stands out.
+enum class HeadingFont { Bold, Underlined };
+
 class YearColumnGrid : public QWidget {
   Q_OBJECT
 
@@ -238,6 +241,9 @@ class YearColumnGrid : public QWidget {
   int row_top(int row) const;
   QPushButton* button(int row) const;
   QLabel* label(int row) const;
+  // A heading label `name` showing `text` above a group of lines, 45 twips
+  // from the grid's left edge and `top` twips down, sized to its text.
+  QLabel* add_heading(const QString& name, const QString& text, int top, HeadingFont font);
 
   // Navigation bounds: the position of the last column's first cell, k(n-1),
   // and of the last cell, kn - 1. The display procedure sets them.

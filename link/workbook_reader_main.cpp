@@ -85,29 +85,26 @@ void limit_memory(uint64_t size) {
   limit(RLIMIT_AS, bytes, bytes);
 }
 
-bool read_all(void* buffer, size_t n) {
-  auto* p = static_cast<char*>(buffer);
+// Moves all n bytes from p on through `io` (a read or a write), again after
+// an interruption; false on an error or at the end of the input.
+template <class Byte, class Io>
+bool move_all(Byte* p, size_t n, Io io) {
   while (n > 0) {
-    const ssize_t r = read(STDIN_FILENO, p, n);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    p += r;
-    n -= static_cast<size_t>(r);
+    const ssize_t moved = io(p, n);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) return false;
+    p += moved;
+    n -= static_cast<size_t>(moved);
   }
   return true;
 }
 
+bool read_all(void* buffer, size_t n) {
+  return move_all(static_cast<char*>(buffer), n, [](char* p, size_t k) { return read(STDIN_FILENO, p, k); });
+}
+
 bool write_all(const std::string& bytes) {
-  const char* p = bytes.data();
-  size_t n = bytes.size();
-  while (n > 0) {
-    const ssize_t w = write(STDOUT_FILENO, p, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
+  return move_all(bytes.data(), bytes.size(), [](const char* p, size_t k) { return write(STDOUT_FILENO, p, k); });
 }
 
 bool send(const std::string& payload) { return write_all(wf::Frame(payload)); }

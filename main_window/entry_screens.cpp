@@ -86,43 +86,33 @@ class ChangeSHEqtyChild : public frmChangeSHEqty, public ChildScreen {
   void focus_first_year() override { frmChangeSHEqty::focus_first_year(); }
 };
 
-// The additional-adjustment screen (both layouts) as a child of the main window.
-class ManAdjChild : public AdditionalAdjustmentsScreen, public ChildScreen {
+// A grid adjustment screen as a child of the main window: `save` stores its
+// page (false when a cell is refused), `display` shows its boxes from their
+// switches.
+template <class Screen, bool (Screen::*save)(), void (Screen::*display)()>
+class AdjustmentChild : public Screen, public ChildScreen {
  public:
-  explicit ManAdjChild(AppState& state) : AdditionalAdjustmentsScreen(state, Recalculate_Company) {}
+  explicit AdjustmentChild(AppState& state) : Screen(state, Recalculate_Company) {}
 
   QWidget* widget() override { return this; }
-  void commit(AppState& state) override { AdditionalAdjustmentsScreen::commit(state); }
-  void unload(AppState& state) override { AdditionalAdjustmentsScreen::unload(state); }
-  void refresh(AppState& state) override { AdditionalAdjustmentsScreen::refresh(state); }
+  void commit(AppState& state) override { Screen::commit(state); }
+  void unload(AppState& state) override { Screen::unload(state); }
+  void refresh(AppState& state) override { Screen::refresh(state); }
   void save_page(AppState&) override {
-    if (!Save_ManAdj_Details()) throw EntryRefused();
+    if (!(this->*save)()) throw EntryRefused();
   }
-  void show_switches(AppState& state, int16_t ticked) override {
-    AdditionalAdjustmentsScreen::show_switches(state, ticked);
-  }
-  void display_switch_boxes(AppState&) override { Display_ManAdj_Status(); }
-  void enable_switch_boxes(bool enabled) override { Enable_Switch_Boxes(enabled); }
-  void focus_first_year() override { AdditionalAdjustmentsScreen::focus_first_year(); }
+  void show_switches(AppState& state, int16_t ticked) override { Screen::show_switches(state, ticked); }
+  void display_switch_boxes(AppState&) override { (this->*display)(); }
+  void enable_switch_boxes(bool enabled) override { Screen::Enable_Switch_Boxes(enabled); }
+  void focus_first_year() override { Screen::focus_first_year(); }
 };
 
-// The operating-leases screen as a child of the main window.
-class OpLeasesChild : public OperatingLeasesScreen, public ChildScreen {
- public:
-  explicit OpLeasesChild(AppState& state) : OperatingLeasesScreen(state, Recalculate_Company) {}
-
-  QWidget* widget() override { return this; }
-  void commit(AppState& state) override { OperatingLeasesScreen::commit(state); }
-  void unload(AppState& state) override { OperatingLeasesScreen::unload(state); }
-  void refresh(AppState& state) override { OperatingLeasesScreen::refresh(state); }
-  void save_page(AppState&) override {
-    if (!Save_OpLease_Details()) throw EntryRefused();
-  }
-  void show_switches(AppState& state, int16_t ticked) override { OperatingLeasesScreen::show_switches(state, ticked); }
-  void display_switch_boxes(AppState&) override { Display_Switch_Boxes(); }
-  void enable_switch_boxes(bool enabled) override { Enable_Switch_Boxes(enabled); }
-  void focus_first_year() override { OperatingLeasesScreen::focus_first_year(); }
-};
+// The additional-adjustment screen (both layouts) and the operating-leases
+// screen as children of the main window.
+using ManAdjChild = AdjustmentChild<AdditionalAdjustmentsScreen, &AdditionalAdjustmentsScreen::Save_ManAdj_Details,
+                                    &AdditionalAdjustmentsScreen::Display_ManAdj_Status>;
+using OpLeasesChild = AdjustmentChild<OperatingLeasesScreen, &OperatingLeasesScreen::Save_OpLease_Details,
+                                      &OperatingLeasesScreen::Display_Switch_Boxes>;
 
 // StatBSFrm as a child of the main window; the reconciliation's Continue
 // rewrites its derived totals.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 #include <utility>
 
 #include "busy_cursor.h"
@@ -68,18 +69,14 @@ MainMenuScreen::MainMenuScreen(AppState& state, MainWindowView& view, std::funct
   txtYearEnd_->setObjectName("txtYearEnd");
   txtYearEnd_->setMaximumWidth(60);
   txtYearEnd_->installEventFilter(this);
-  details->addWidget(caption("Country :"), 0, 0);
-  details->addWidget(lblCurrCountry_, 0, 1);
-  details->addWidget(caption("Company :"), 1, 0);
-  details->addWidget(lblComp_, 1, 1);
-  details->addWidget(caption("Subsidiary :"), 2, 0);
-  details->addWidget(lblSub_, 2, 1);
-  details->addWidget(caption("No. of Years :"), 0, 2);
-  details->addWidget(lblNumYears_, 0, 3);
-  details->addWidget(caption("Last Year :"), 1, 2);
-  details->addWidget(lblLastYear_, 1, 3);
-  details->addWidget(caption("Months :"), 2, 2);
-  details->addWidget(lblPeriods_, 2, 3);
+  // Each value with its caption to its left, by row and column.
+  const std::tuple<const char*, QLabel*, int, int> shown[] = {
+      {"Country :", lblCurrCountry_, 0, 0},   {"Company :", lblComp_, 1, 0},       {"Subsidiary :", lblSub_, 2, 0},
+      {"No. of Years :", lblNumYears_, 0, 2}, {"Last Year :", lblLastYear_, 1, 2}, {"Months :", lblPeriods_, 2, 2}};
+  for (const auto& [text, value, row, column] : shown) {
+    details->addWidget(caption(text), row, column);
+    details->addWidget(value, row, column + 1);
+  }
   details->addWidget(caption("Year-End Month :"), 3, 0);
   auto* year_end = new QHBoxLayout();
   year_end->addWidget(txtYearEnd_);

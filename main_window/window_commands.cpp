@@ -176,28 +176,28 @@ void WindowCommands::Process_ChangeSHEqty_Cmd() {
   leave_to(ScreenCode::ChangeSHEqty);
 }
 
-void WindowCommands::Process_Print_Cmd() {
+void WindowCommands::after_saving_screen(const std::function<void()>& command) {
   if (is_true(TotalNotBalanced())) return;
   HourglassGuard hourglass;
   screens_.Save_Current_Display_Data();
-  targets_.Print_Reports(state_);
+  command();
+}
+
+void WindowCommands::Process_Print_Cmd() {
+  after_saving_screen([this] { targets_.Print_Reports(state_); });
 }
 
 void WindowCommands::Process_Save_Cmd() {
-  if (is_true(TotalNotBalanced())) return;
-  HourglassGuard hourglass;
-  screens_.Save_Current_Display_Data();
-  if (!targets_.Process_Adjustment_Details(state_)) return;
-  state_.company.ProgressTotal = 100;
-  Reset_Progress_Bar(state_.company, view_);
-  targets_.Save_Current_Company(state_, view_);
+  after_saving_screen([this] {
+    if (!targets_.Process_Adjustment_Details(state_)) return;
+    state_.company.ProgressTotal = 100;
+    Reset_Progress_Bar(state_.company, view_);
+    targets_.Save_Current_Company(state_, view_);
+  });
 }
 
 void WindowCommands::Process_View_Cmd() {
-  if (is_true(TotalNotBalanced())) return;
-  HourglassGuard hourglass;
-  screens_.Save_Current_Display_Data();
-  targets_.View(state_);
+  after_saving_screen([this] { targets_.View(state_); });
 }
 
 void WindowCommands::Process_Lock_Cmd() {

@@ -220,6 +220,9 @@ class WindowCommands {
 
  private:
   void leave_to(ScreenCode code);
+  // A command refused while the totals do not balance; otherwise the open
+  // screen's figures saved under the hourglass, then `command`.
+  void after_saving_screen(const std::function<void()>& command);
   void switch_country(const std::string& code);
   void show_rec_asset();
 

@@ -195,22 +195,23 @@ void frmAnalysis::build_form(const ChartFactory& charts) {
   right->addLayout(panel, 1);
 
   auto* foot = new QHBoxLayout;
-  type_frame_ = new QGroupBox(this);
-  auto* type_row = new QHBoxLayout(type_frame_);
-  optLine = new QRadioButton("Line", type_frame_);
-  optBar = new QRadioButton("Bar", type_frame_);
-  type_row->addWidget(optLine);
-  type_row->addWidget(optBar);
-  connect(optLine, &QRadioButton::clicked, this, [this] { optLine_Click(); });
-  connect(optBar, &QRadioButton::clicked, this, [this] { optBar_Click(); });
-  layout_frame_ = new QGroupBox(this);
-  auto* layout_row = new QHBoxLayout(layout_frame_);
-  optOne = new QRadioButton("2-in-1", layout_frame_);
-  optTwo = new QRadioButton("2 graphs", layout_frame_);
-  layout_row->addWidget(optOne);
-  layout_row->addWidget(optTwo);
-  connect(optOne, &QRadioButton::clicked, this, [this] { optOne_Click(); });
-  connect(optTwo, &QRadioButton::clicked, this, [this] { optTwo_Click(); });
+  // A frame of two options side by side, each with its click.
+  using Click = void (frmAnalysis::*)();
+  auto option_pair = [this](QRadioButton*& first, const char* first_caption, Click first_click, QRadioButton*& second,
+                            const char* second_caption, Click second_click) {
+    auto* frame = new QGroupBox(this);
+    auto* row = new QHBoxLayout(frame);
+    first = new QRadioButton(first_caption, frame);
+    second = new QRadioButton(second_caption, frame);
+    row->addWidget(first);
+    row->addWidget(second);
+    connect(first, &QRadioButton::clicked, this, [this, first_click] { (this->*first_click)(); });
+    connect(second, &QRadioButton::clicked, this, [this, second_click] { (this->*second_click)(); });
+    return frame;
+  };
+  type_frame_ = option_pair(optLine, "Line", &frmAnalysis::optLine_Click, optBar, "Bar", &frmAnalysis::optBar_Click);
+  layout_frame_ =
+      option_pair(optOne, "2-in-1", &frmAnalysis::optOne_Click, optTwo, "2 graphs", &frmAnalysis::optTwo_Click);
   cmdGraph1 = new QPushButton("Details", this);
   connect(cmdGraph1, &QPushButton::clicked, this, [this] { Show_Key_Results(); });
   foot->addWidget(type_frame_);

@@ -1,6 +1,7 @@
 #include "compare_window.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -27,6 +28,26 @@ const QColor kCriteriaBackground(0xC0, 0xC0, 0xFF);
 
 void colour_box(QLineEdit& box, const QColor& background) {
   box.setStyleSheet(QString("QLineEdit { background: %1; font-weight: bold; border: none; }").arg(background.name()));
+}
+
+// An option of a frame: where it is kept, its caption and its name.
+struct Option {
+  QRadioButton*& button;
+  const char* caption;
+  const char* name;
+};
+
+// A frame of options one under the other, `stretch`: room left below them.
+QGroupBox* option_column(QWidget* parent, std::initializer_list<Option> options, bool stretch) {
+  auto* frame = new QGroupBox(parent);
+  auto* column = new QVBoxLayout(frame);
+  for (const Option& o : options) {
+    o.button = new QRadioButton(o.caption, frame);
+    o.button->setObjectName(o.name);
+    column->addWidget(o.button);
+  }
+  if (stretch) column->addStretch(1);
+  return frame;
 }
 
 }  // namespace
@@ -59,27 +80,12 @@ CompareWindow::CompareWindow(CompanyState& company, std::function<void()> show_s
   }
   top->addWidget(criteria_, 1);
 
-  auto* columns = new QGroupBox(this);
-  auto* column_choice = new QVBoxLayout(columns);
-  Option1_ = new QRadioButton("Capital Growth", columns);
-  Option1_->setObjectName("Option1");
-  optNopat_ = new QRadioButton("Nopat", columns);
-  optNopat_->setObjectName("optNopat");
-  optGrowth_ = new QRadioButton("MVA Growth", columns);
-  optGrowth_->setObjectName("optGrowth");
-  for (QRadioButton* b : {Option1_, optNopat_, optGrowth_}) column_choice->addWidget(b);
-  top->addWidget(columns);
-
-  auto* directions = new QGroupBox(this);
-  auto* direction_choice = new QVBoxLayout(directions);
-  optAsc_ = new QRadioButton("Ascending", directions);
-  optAsc_->setObjectName("optAsc");
-  optDesc_ = new QRadioButton("Descending", directions);
-  optDesc_->setObjectName("optDesc");
-  direction_choice->addWidget(optAsc_);
-  direction_choice->addWidget(optDesc_);
-  direction_choice->addStretch(1);
-  top->addWidget(directions);
+  top->addWidget(option_column(this,
+                               {{Option1_, "Capital Growth", "Option1"},
+                                {optNopat_, "Nopat", "optNopat"},
+                                {optGrowth_, "MVA Growth", "optGrowth"}},
+                               false));
+  top->addWidget(option_column(this, {{optAsc_, "Ascending", "optAsc"}, {optDesc_, "Descending", "optDesc"}}, true));
 
   auto* buttons = new QVBoxLayout();
   const char* button_captions[3] = {"&Close", "&SORT", "&PRINT"};

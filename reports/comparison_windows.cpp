@@ -5,6 +5,16 @@
 #include "search_criteria_window.h"
 
 namespace qv {
+namespace {
+
+// Shows a window in front of the others, active.
+void bring_forward(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace
 
 ComparisonWindows::ComparisonWindows(CompanyState& company, QObject* parent) : QObject(parent), company_(company) {}
 
@@ -22,9 +32,7 @@ SearchCriteriaWindow* ComparisonWindows::Show_Search_Window() {
     search_ = new SearchCriteriaWindow(company_, [this] { Show_Compare_Window(); });
     Set_Form_Size(company_, *search_);
   }
-  search_->show();
-  search_->raise();
-  search_->activateWindow();
+  bring_forward(*search_);
   return search_;
 }
 
@@ -37,9 +45,7 @@ CompareWindow* ComparisonWindows::Show_Compare_Window() {
   if (compare_) compare_->close();
   compare_ = new CompareWindow(company_, [this] { Show_Search_Window(); });
   Set_Form_Size(company_, *compare_);
-  compare_->show();
-  compare_->raise();
-  compare_->activateWindow();
+  bring_forward(*compare_);
   return compare_;
 }
 

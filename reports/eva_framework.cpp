@@ -57,42 +57,6 @@ void EvaFramework::Load() {
   Base_Click(CapitalBase::Opening);
 }
 
-bool EvaFramework::opening_chosen() {
-  if (entry_ != 0) return false;
-  Show_Opening_Period_Message(kFrameworkOpeningMessage);
-  boxes_.clear();
-  return true;
-}
-
-void EvaFramework::Period_Click(int k) {
-  entry_ = k;
-  if (opening_chosen()) return;
-  const int p = k + 1;
-  Load_Framework_PL(p);
-  switch (base_) {
-    case CapitalBase::Closing: GrabData(p); break;
-    case CapitalBase::Average: Load_Average_Capital(p); break;
-    default: GrabData(p - 1); break;
-  }
-}
-
-void EvaFramework::Base_Click(CapitalBase base) {
-  base_ = base;
-  if (opening_chosen()) return;
-  const int p = entry_ + 1;
-  switch (base) {
-    case CapitalBase::Closing:
-      Load_Framework_PL(p);
-      GrabData(p);
-      break;
-    case CapitalBase::Average:
-      Load_Framework_PL(p);
-      Load_Average_Capital(p);
-      break;
-    default: GrabData(p - 1); break;  // the P&L side and the WACC stay as shown
-  }
-}
-
 void EvaFramework::Load_Framework_PL(int p) {
   const EngineState& e = state_.engine;
   const FrameworkRows& r = rows(state_);

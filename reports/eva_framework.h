@@ -38,9 +38,9 @@ using FrameworkBoxes = ResultBoxes<kFrameworkBoxes>;
 inline constexpr const char* kFrameworkOpeningMessage =
     "Please choose another period other than the opening period as there is no data present.";
 
-class EvaFramework {
+class EvaFramework : public EvaChoices<kFrameworkBoxes> {
  public:
-  explicit EvaFramework(const AppState& state) : state_(state) {}
+  explicit EvaFramework(const AppState& state) : EvaChoices(kFrameworkOpeningMessage), state_(state) {}
 
   // The period list: "Opening", then the headings of periods 2 to NumYrs
   // (entry k stands for period k + 1).
@@ -48,29 +48,24 @@ class EvaFramework {
 
   // The load: the last entry, then the opening base.
   void Load();
-  // cboPeriods click on entry k.
-  void Period_Click(int k);
-  // A capital base option clicked.
-  void Base_Click(CapitalBase base);
 
   // Capital side for capital period q.
   void GrabData(int q);
-
-  const FrameworkBoxes& boxes() const { return boxes_; }
-  int entry() const { return entry_; }
-  CapitalBase base() const { return base_; }
 
  private:
   void Load_Framework_PL(int p);
   void Load_Average_Capital(int p);
   void capital_from(double current_assets, double current_liabilities, double fixed_assets);
   void Format_Framework_Boxes();
-  bool opening_chosen();
+
+  bool show_pl(int p) override {
+    Load_Framework_PL(p);
+    return true;
+  }
+  void show_capital(int q) override { GrabData(q); }
+  void show_average_capital(int p) override { Load_Average_Capital(p); }
 
   const AppState& state_;
-  FrameworkBoxes boxes_;
-  int entry_ = 0;
-  CapitalBase base_ = CapitalBase::None;
 };
 
 }  // namespace qv

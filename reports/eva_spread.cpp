@@ -53,44 +53,6 @@ std::optional<EvaSpread::Figures> EvaSpread::figures(int t) const {
                  cell_to_double(e.ProjectionSettings.SpecificProjArr(projection::Capital, col))};
 }
 
-bool EvaSpread::opening_chosen() {
-  if (entry_ != 0) return false;
-  Show_Opening_Period_Message(kSpreadOpeningMessage);
-  boxes_.clear();
-  return true;
-}
-
-void EvaSpread::Period_Click(int k) {
-  entry_ = k;
-  if (opening_chosen()) return;
-  const int p = k + 1;
-  if (!Load_Spread_NOPAT_WACC(p)) return;
-  switch (base_) {
-    case CapitalBase::Closing: Calc_Spread_Details(p); break;
-    case CapitalBase::Average: Calc_Average_Spread(p); break;
-    default: Calc_Spread_Details(p - 1); break;
-  }
-}
-
-void EvaSpread::Base_Click(CapitalBase base) {
-  base_ = base;
-  if (opening_chosen()) return;
-  const int p = entry_ + 1;
-  switch (base) {
-    case CapitalBase::Closing:
-      if (Load_Spread_NOPAT_WACC(p)) Calc_Spread_Details(p);
-      break;
-    case CapitalBase::Average:
-      if (Load_Spread_NOPAT_WACC(p)) Calc_Average_Spread(p);
-      break;
-    default:
-      // NOPAT and WACC stay as shown; a period the figures cannot be read for
-      // stays blank.
-      if (figures(p)) Calc_Spread_Details(p - 1);
-      break;
-  }
-}
-
 bool EvaSpread::Load_Spread_NOPAT_WACC(int p) {
   const std::optional<Figures> f = figures(p);
   if (!f) {

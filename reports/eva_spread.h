@@ -36,9 +36,9 @@ using SpreadBoxes = ResultBoxes<13>;
 inline constexpr const char* kSpreadOpeningMessage =
     "Please choose another period other than the opening period as there is insufficient data.";
 
-class EvaSpread {
+class EvaSpread : public EvaChoices<13> {
  public:
-  explicit EvaSpread(const AppState& state) : state_(state) {}
+  explicit EvaSpread(const AppState& state) : EvaChoices(kSpreadOpeningMessage), state_(state) {}
 
   // "Opening", then the valuation's headings of periods 2 to NumValPeriods
   // (entry k stands for period k + 1).
@@ -48,12 +48,6 @@ class EvaSpread {
 
   // The load: the last actual period's entry, then the opening base.
   void Load();
-  void Period_Click(int k);
-  void Base_Click(CapitalBase base);
-
-  const SpreadBoxes& boxes() const { return boxes_; }
-  int entry() const { return entry_; }
-  CapitalBase base() const { return base_; }
 
  private:
   struct Figures {
@@ -68,12 +62,14 @@ class EvaSpread {
   void Calc_Spread_Details(int capital_period);
   void Calc_Average_Spread(int p);
   void spread_from(double net_assets);
-  bool opening_chosen();
+
+  bool show_pl(int p) override { return Load_Spread_NOPAT_WACC(p); }
+  void show_capital(int q) override { Calc_Spread_Details(q); }
+  void show_average_capital(int p) override { Calc_Average_Spread(p); }
+  // A period the figures cannot be read for stays blank.
+  bool figures_readable(int p) const override { return figures(p).has_value(); }
 
   const AppState& state_;
-  SpreadBoxes boxes_;
-  int entry_ = 0;
-  CapitalBase base_ = CapitalBase::None;
 };
 
 }  // namespace qv

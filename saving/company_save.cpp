@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "busy_cursor.h"
 #include "capitalisation_tables.h"
@@ -83,23 +84,19 @@ Outcome run_save_steps(AppState& state, MainWindowView& view, int32_t CCode, int
 
     // The program's savers report their own failures.
     code = kSaveActionCode;
-    Save_Capitalisation_Tables(state, CCode, SCode);
-    if (saver_failed()) return Outcome::SaverFailed;
-    advance(10);
-    Save_AccumCF_Table(state, CCode, SCode);
-    if (saver_failed()) return Outcome::SaverFailed;
-    advance(5);
-    Save_GraphData_Table(state, CCode, SCode, c.NumYrs);
-    if (saver_failed()) return Outcome::SaverFailed;
-    advance(5);
-    Save_StatPLStatus_Table(state, CCode, SCode);
-    if (saver_failed()) return Outcome::SaverFailed;
-    advance(5);
-    Save_StatBSStatus_Table(state, CCode, SCode);
-    if (saver_failed()) return Outcome::SaverFailed;
-    advance(10);
-    Save_AdjStatus_Table(state, CCode, SCode);
-    if (saver_failed()) return Outcome::SaverFailed;
+    // Each saver, then how far the progress bar moves after it.
+    const std::pair<std::function<void()>, int> savers[] = {
+        {[&] { Save_Capitalisation_Tables(state, CCode, SCode); }, 10},
+        {[&] { Save_AccumCF_Table(state, CCode, SCode); }, 5},
+        {[&] { Save_GraphData_Table(state, CCode, SCode, c.NumYrs); }, 5},
+        {[&] { Save_StatPLStatus_Table(state, CCode, SCode); }, 5},
+        {[&] { Save_StatBSStatus_Table(state, CCode, SCode); }, 10},
+        {[&] { Save_AdjStatus_Table(state, CCode, SCode); }, 0}};
+    for (const auto& [save_table, progress] : savers) {
+      save_table();
+      if (saver_failed()) return Outcome::SaverFailed;
+      if (progress > 0) advance(progress);
+    }
 
     // The range, the projection and the target results stored stand on
     // the company as it is stored.

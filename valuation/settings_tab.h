@@ -175,6 +175,10 @@ class SettingsTab : public ValuationTab {
   void connect_events();
   bool end_value_event(QObject* watched, QEvent* event);
   void apply_perp_wacc();
+  // A rate typed into `box` kept as `setting` when it is a valid percentage:
+  // the box shows it as a rate and the details are worked out again. False
+  // when it is refused.
+  bool accept_rate(QLineEdit& box, float rate, float& setting);
   // The eight target-result boxes in the order their texts are kept.
   std::array<QLineEdit*, 8> target_result_boxes() const;
   // The target results shown, kept as the company's valuation results.

@@ -32,20 +32,17 @@ using namespace price_tabs;
 
 // ---- One trial ----
 
-void TargetTab::Revalue_Specific_Projection() {
-  shell_.screen_work([this] {
-    session_.events.specific_projection_asked();
-    Valuation_Run_Flags& f = state_.engine.RunFlags;
-    if (is_true(f.RestoreTargetStart)) session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
-    session_.events.end_date_chosen();
-    session_.events.start_date_chosen();
-    f.RestoreTargetStart = kFalse;
-  });
-}
+void TargetTab::Revalue_Specific_Projection() { revalue_projection(false); }
 
-void TargetTab::Revalue_Constant_Projection() {
-  shell_.screen_work([this] {
-    session_.events.constant_projection_asked();
+void TargetTab::Revalue_Constant_Projection() { revalue_projection(true); }
+
+void TargetTab::revalue_projection(bool constant) {
+  shell_.screen_work([this, constant] {
+    if (constant) {
+      session_.events.constant_projection_asked();
+    } else {
+      session_.events.specific_projection_asked();
+    }
     Valuation_Run_Flags& f = state_.engine.RunFlags;
     if (is_true(f.RestoreTargetStart)) session_.events.start_date_shown(text_of(*ui_.txtTargetStartDate));
     session_.events.end_date_chosen();

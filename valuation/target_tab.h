@@ -144,6 +144,9 @@ class TargetTab : public PriceTab {
   // stand), so that a NOPAT or capital solve's first trial may go on from
   // it on numbers.
   void solve_target(int driver, bool seeded = false);
+  // The specific (false) or constant (true) projection of the target range
+  // revalued through the screen, the range's start shown again when asked.
+  void revalue_projection(bool constant);
   void apply_target_actual(Box box);
   void retarget(Box box);
   void project_without_change(Box box);

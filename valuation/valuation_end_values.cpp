@@ -146,12 +146,17 @@ void SettingsTab::apply_perp_wacc() {
       empty_and_focus(perp_wacc);
       return;
     }
-    if (!is_true(isValidPercent(Cell(w)))) return;
-    perp_wacc.setText(q(format_number(w, kPicRate)));
-    Clear_Refusal(&perp_wacc);  // accepted: a key refused before leaves no frame
-    state_.engine.ProjectionSettings.NominatedWacc = w;
-    shell_.Update_Details();
+    accept_rate(perp_wacc, w, state_.engine.ProjectionSettings.NominatedWacc);
   });
+}
+
+bool SettingsTab::accept_rate(QLineEdit& box, float rate, float& setting) {
+  if (!is_true(isValidPercent(Cell(rate)))) return false;
+  box.setText(q(format_number(rate, kPicRate)));
+  Clear_Refusal(&box);  // accepted: a key refused before leaves no frame
+  setting = rate;
+  shell_.Update_Details();
+  return true;
 }
 
 // ---- The growth in perpetuity ----
@@ -169,11 +174,7 @@ void SettingsTab::txtGrowth_KeyPress(int16_t& KeyAscii) {
       empty_and_focus(growth);
       return;
     }
-    if (!is_true(isValidPercent(Cell(g)))) return;
-    growth.setText(q(format_number(g, kPicRate)));
-    Clear_Refusal(&growth);  // accepted: a key refused before leaves no frame
-    state_.engine.ProjectionSettings.GrowthRate = g;
-    shell_.Update_Details();
+    if (!accept_rate(growth, g, state_.engine.ProjectionSettings.GrowthRate)) return;
     cboEndDate_Click();
     session_.LastGrowth = box_value(growth);
   });
