@@ -66,7 +66,8 @@ void BM_SaveAs_Us24(benchmark::State& bench, bool overwrite) {
     view.calls.clear();
     prompter.answers.push_back(qv::MsgAnswer::Yes);
     const std::string name = overwrite ? std::string("Bench Corporation") : "Copy " + std::to_string(++n);
-    if (qv::Save_Company_As(*s, view, name, "") != qv::SaveAsResult::Saved) bench.SkipWithError("save as failed");
+    if (qv::Save_Company_As(*s, view, name, "", qv::testing::recalculate_tables) != qv::SaveAsResult::Saved)
+      bench.SkipWithError("save as failed");
     prompter.answers.clear();
   }
 }

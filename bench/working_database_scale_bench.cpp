@@ -156,7 +156,9 @@ Scaled* scaled(int companies) {
   } else {
     for (int i = 2; i <= companies; ++i) {
       view.calls.clear();
-      if (qv::Save_Company_As(s, view, "Copy " + std::to_string(i), "") != qv::SaveAsResult::Saved) return nullptr;
+      if (qv::Save_Company_As(s, view, "Copy " + std::to_string(i), "", qv::testing::recalculate_tables) !=
+          qv::SaveAsResult::Saved)
+        return nullptr;
     }
   }
   // What every company meets in the search by fields.

@@ -45,6 +45,27 @@ TEST(Table, DimensionEmptiesAndFillSets) {
   EXPECT_TRUE(t(4, 3).is_empty());
 }
 
+TEST(Table, FillRowSetsOneRunOfOneRow) {
+  struct Case {
+    int row, first, last;
+  };
+  const Case cases[] = {{2, 1, 44}, {1, 25, 44}, {3, 7, 7}, {2, 9, 8}};
+  for (const Case& k : cases) {
+    qv::Table t(3, 44);
+    t.fill(qv::Cell(int16_t{7}));
+    t.fill_row(k.row, k.first, k.last, qv::Cell("x"));
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 44; ++c) {
+        const bool in_run = r == k.row && c >= k.first && c <= k.last;
+        EXPECT_EQ(t(r, c), in_run ? qv::Cell("x") : qv::Cell(int16_t{7})) << k.row << ": " << r << "," << c;
+      }
+  }
+  qv::Table t(3, 44);
+  EXPECT_EQ(error_of([&] { t.fill_row(4, 1, 2, qv::Cell(1.0)); }), qv::kSubscript);
+  EXPECT_EQ(error_of([&] { t.fill_row(1, 0, 2, qv::Cell(1.0)); }), qv::kSubscript);
+  EXPECT_EQ(error_of([&] { t.fill_row(1, 40, 45, qv::Cell(1.0)); }), qv::kSubscript);
+}
+
 TEST(Counters, SixteenBitOverflowRaises6) {
   EXPECT_EQ(qv::add16(32766, 1), 32767);
   EXPECT_EQ(error_of([] { qv::add16(32767, 1); }), qv::kOverflow);

@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fstream>
@@ -234,6 +237,40 @@ TEST_F(DatabaseTest, AFieldIsFoundByNameInAnyOrderOrIsMissing) {
     }
   }
   EXPECT_EQ(engine_error([&] { rs.field("Missing"); }), qv::kEngine);
+}
+
+// A reader that takes the fields of every row in one order of its own,
+// neither the set's nor the same letter case throughout, reads each row's
+// own values; a set wider than a few dozen fields as well.
+TEST_F(DatabaseTest, EveryRowGivesItsOwnFieldsInTheReadersOrder) {
+  Database db = Database::open(path_);
+  // Three rows of `fields` fields named as `name` says, field i of row r
+  // holding 100 * r + i.
+  auto rows = [](int fields, const std::function<std::string(int)>& name) {
+    std::string sql;
+    for (int r = 0; r < 3; ++r) {
+      sql += r == 0 ? "SELECT " : " UNION ALL SELECT ";
+      for (int i = 0; i < fields; ++i) sql += (i ? ", " : "") + std::to_string(100 * r + i) + " AS " + name(i);
+    }
+    return sql;
+  };
+  struct Case {
+    std::string sql;
+    std::vector<std::pair<const char*, int>> reads;  // field and its number i
+  };
+  const Case cases[] = {
+      {rows(4, [](int i) { return std::string(1, static_cast<char>('a' + i)); }),
+       {{"c", 2}, {"a", 0}, {"D", 3}, {"b", 1}, {"c", 2}}},
+      {rows(60, [](int i) { return "f" + std::to_string(i); }),
+       {{"f59", 59}, {"F1", 1}, {"f30", 30}, {"f31", 31}, {"f0", 0}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.sql.substr(0, 40));
+    auto rs = db.snapshot(k.sql);
+    ASSERT_EQ(rs.record_count(), 3);
+    for (int r = 0; r < 3; ++r, rs.move_next())
+      for (const auto& [name, i] : k.reads) EXPECT_EQ(rs.field(name).number(), 100 * r + i) << r << " " << name;
+  }
 }
 
 TEST_F(DatabaseTest, FailedWriteInsideTransactionLeavesFileUnchanged) {

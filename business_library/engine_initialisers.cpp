@@ -5,6 +5,8 @@
 // only there and its period-to-period blocks only after it, and the
 // value-based P&L resets only its bottom line there.
 
+#include <initializer_list>
+
 #include "country_code.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
@@ -89,14 +91,6 @@ constexpr RowBlock kAudit_AUS_Reserves{338, 375, {340, 342, 343, 347, 349, 350, 
 const VBABSBlocks& vbabs_blocks(const std::string& country) {
   return is_aus_any_case(country) ? kVBABS_AUS : kVBABS_US;
 }
-void Initialise_VBABS_CA(Table& t, int p, const std::string& c) { zero_rows(t, vbabs_blocks(c).CA, p); }
-void Initialise_VBABS_CL(Table& t, int p, const std::string& c) { zero_rows(t, vbabs_blocks(c).CL, p); }
-void Initialise_VBABS_NCA(Table& t, int p, const std::string& c) { zero_rows(t, vbabs_blocks(c).NCA, p); }
-void Initialise_VBABS_NCL(Table& t, int p, const std::string& c) { zero_rows(t, vbabs_blocks(c).NCL, p); }
-void Initialise_VBABS_SE(Table& t, int p, const std::string& c) { zero_rows(t, vbabs_blocks(c).SE, p); }
-void Initialise_VBABS_Debt(Table& t, int p, const std::string& c) { zero_rows(t, vbabs_blocks(c).Debt, p); }
-void Initialise_VBABS_OthFund(Table& t, int p, const std::string& c) { zero_rows(t, vbabs_blocks(c).OthFund, p); }
-
 void Initialise_VBAPL_Other(Table& t, int p) { zero_rows(t, kVBAPL_US_Detail, p); }
 
 const AuditBlocks& audit_blocks(const std::string& country) {
@@ -137,15 +131,10 @@ void Initialise_AuditArr_OthAdj(Table& t, const std::string& c, int p) {
 
 void QuarvelGenFunc::Initialise_VBABS_Arr(Table& VBABS_Arr, int16_t StartPos, int16_t NumCol,
                                           const std::string& CurrCountry) {
-  for (int p = StartPos; p <= NumCol; ++p) {
-    Initialise_VBABS_CA(VBABS_Arr, p, CurrCountry);
-    Initialise_VBABS_CL(VBABS_Arr, p, CurrCountry);
-    Initialise_VBABS_NCA(VBABS_Arr, p, CurrCountry);
-    Initialise_VBABS_NCL(VBABS_Arr, p, CurrCountry);
-    Initialise_VBABS_SE(VBABS_Arr, p, CurrCountry);
-    Initialise_VBABS_Debt(VBABS_Arr, p, CurrCountry);
-    Initialise_VBABS_OthFund(VBABS_Arr, p, CurrCountry);
-  }
+  // Every cell is set to the same 0: block by block over all the columns.
+  const VBABSBlocks& b = vbabs_blocks(CurrCountry);
+  for (const RowBlock* block : {&b.CA, &b.CL, &b.NCA, &b.NCL, &b.SE, &b.Debt, &b.OthFund})
+    zero_rows(VBABS_Arr, *block, StartPos, NumCol);
 }
 
 void QuarvelGenFunc::Initialise_VBAPL_Arr(Table& VBAPL_Arr, int16_t StartPos, int16_t NumCol,

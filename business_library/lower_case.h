@@ -23,6 +23,7 @@ inline unsigned char lower_ascii(unsigned char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
 }
 struct AnyCaseHash {
+  using is_transparent = void;  // looked up by a string_view as well
   size_t operator()(std::string_view s) const noexcept {
     size_t h = 14695981039346656037ull;  // FNV-1a
     for (const unsigned char c : s) h = (h ^ lower_ascii(c)) * 1099511628211ull;
@@ -30,6 +31,7 @@ struct AnyCaseHash {
   }
 };
 struct AnyCaseEqual {
+  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const noexcept {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)

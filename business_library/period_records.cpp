@@ -18,12 +18,6 @@ namespace {
 constexpr const char* kHeader[] = {"CCode", "SCode", "YearNum", "Month", "PeriodNum"};
 constexpr int kHeaderCount = 5;
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
 // Table and field names are the program's own; anything but a plain name is
 // refused before it reaches a statement.
 const std::string& plain_name(const std::string& name) {
@@ -99,28 +93,44 @@ PeriodReader::PeriodReader(Database& db, std::string_view table, Owner owner)
     : query_(std::make_unique<PreparedStatement>(db.prepare(period_query(table)))) {
   query_->bind(1, Cell(owner.com_code));
   query_->bind(2, Cell(owner.sub_code));
-  for (int i = 0; i < query_->column_count(); ++i) index_.emplace(lower(query_->column_name(i)), i);
+  const int n = query_->column_count();
+  names_.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    names_.push_back(query_->column_name(i));
+    index_.emplace(names_.back(), i);
+  }
 }
 
 PeriodReader::PeriodReader(PeriodReader&&) noexcept = default;
 PeriodReader& PeriodReader::operator=(PeriodReader&&) noexcept = default;
 PeriodReader::~PeriodReader() = default;
 
+int PeriodReader::find(std::string_view field) const {
+  // A table's fields differ in more than letter case, so a field written as
+  // the table writes it is that one.
+  int col = -1;
+  if (next_ < names_.size() && names_[next_] == field) {
+    col = static_cast<int>(next_);
+  } else {
+    const auto it = index_.find(field);
+    if (it == index_.end()) return -1;
+    col = it->second;
+  }
+  next_ = static_cast<size_t>(col) + 1;
+  return col;
+}
+
 int PeriodReader::column(std::string_view field) const {
-  auto it = index_.find(lower(field));
-  if (it == index_.end()) raise_engine("Item not found in this collection: '" + std::string(field) + "'.");
-  return it->second;
+  const int col = find(field);
+  if (col < 0) raise_engine("Item not found in this collection: '" + std::string(field) + "'.");
+  return col;
 }
 
 std::vector<int> PeriodReader::columns(RowMap map, MissingField missing) const {
   std::vector<int> cols;
   cols.reserve(map.size());
   for (const RowField& f : map) {
-    if (missing == MissingField::ReadEmpty && !index_.count(lower(f.field))) {
-      cols.push_back(-1);
-      continue;
-    }
-    cols.push_back(column(f.field));
+    cols.push_back(missing == MissingField::ReadEmpty ? find(f.field) : column(f.field));
   }
   return cols;
 }

@@ -61,6 +61,7 @@
 // labels) go inside a Transaction opened on the same Database before the
 // store, which then runs as a savepoint of it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -72,6 +73,7 @@
 #include <vector>
 
 #include "cell.h"
+#include "lower_case.h"
 #include "table.h"
 
 namespace qv {
@@ -170,7 +172,14 @@ class PeriodReader {
 
  private:
   std::unique_ptr<PreparedStatement> query_;
-  std::unordered_map<std::string, int> index_;  // lower-case field name -> column
+  // The column of a field, or -1.
+  int find(std::string_view field) const;
+
+  std::vector<std::string> names_;  // the fields, in column order
+  std::unordered_map<std::string, int, detail::AnyCaseHash, detail::AnyCaseEqual> index_;  // field name -> column
+  // The column after the one last found: a map names its fields mostly in
+  // the table's order, so that column is tried first.
+  mutable size_t next_ = 0;
 };
 
 // A block of amount fields and the statement table it is loaded into.

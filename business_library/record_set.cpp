@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,7 +26,6 @@ struct RecordSet::Impl {
   std::string table;
   std::vector<std::string> names;       // field names, rowid excluded
   std::vector<detail::FieldType> types;         // per field
-  std::unordered_map<std::string, int, detail::AnyCaseHash, detail::AnyCaseEqual> index;  // name -> field
   std::vector<long long> rowids;        // per row (dynasets)
   std::vector<std::vector<Cell>> rows;
   int pos = 0;                          // current row; rows.size() is past the end
@@ -35,18 +35,49 @@ struct RecordSet::Impl {
   std::vector<Cell> buffer;
   std::vector<bool> dirty;
 
-  // The field after the one last found: readers mostly take a row's fields
-  // in their order, so it is tried before the map.
+  // The field a reader is likely to ask for next, tried before any look-up:
+  // the one it asked for after the field last found, the time before, or
+  // else the field after it. A reader takes the fields of every row in the
+  // same order, so from the second row on each is found at once.
   mutable size_t next_field = 0;
+  mutable size_t last_found = SIZE_MAX;
+  mutable std::vector<int> asked_after;  // per field, the field asked for next (-1: none yet)
 
   int field_index(const std::string& name) const {
-    if (next_field < names.size() && detail::AnyCaseEqual{}(names[next_field], name)) return found(next_field);
-    auto it = index.find(name);
-    if (it == index.end()) raise_engine("Item not found in this collection: '" + name + "'.");
-    return found(static_cast<size_t>(it->second));
+    if (next_field < names.size() && same_name(names[next_field], name)) return found(next_field);
+    const int field = first_named(name);
+    if (field < 0) raise_engine("Item not found in this collection: '" + name + "'.");
+    if (last_found < names.size()) {
+      if (asked_after.empty()) asked_after.assign(names.size(), -1);
+      asked_after[last_found] = field;
+    }
+    return found(static_cast<size_t>(field));
+  }
+  // The first field of that name (letter case ignored), or -1. Most sets
+  // have a few dozen fields: a look along them costs less than a map made
+  // for every set read. A wider set makes its map when first asked.
+  int first_named(const std::string& name) const {
+    if (names.size() <= kLookAlong) {
+      for (size_t i = 0; i < names.size(); ++i)
+        if (detail::AnyCaseEqual{}(names[i], name)) return static_cast<int>(i);
+      return -1;
+    }
+    if (index.empty())
+      for (size_t i = 0; i < names.size(); ++i) index.emplace(names[i], static_cast<int>(i));
+    const auto it = index.find(name);
+    return it == index.end() ? -1 : it->second;
+  }
+  static constexpr size_t kLookAlong = 48;
+  mutable std::unordered_map<std::string, int, detail::AnyCaseHash, detail::AnyCaseEqual> index;  // name -> field
+  // Names as the reader writes them mostly match the file's letter for
+  // letter: that is tried before the comparison that ignores case.
+  static bool same_name(const std::string& field, const std::string& name) {
+    return field == name || detail::AnyCaseEqual{}(field, name);
   }
   int found(size_t field) const {
-    next_field = field + 1;
+    last_found = field;
+    const int after = asked_after.empty() ? -1 : asked_after[field];
+    next_field = after >= 0 ? static_cast<size_t>(after) : field + 1;
     return static_cast<int>(field);
   }
   bool on_row() const { return !before_first && pos >= 0 && pos < static_cast<int>(rows.size()); }
@@ -93,7 +124,6 @@ RecordSet Database::snapshot(const std::string& sql, const std::vector<Cell>& pa
   for (int i = 0; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));
     impl->types.push_back(detail::field_type(sqlite3_column_decltype(st.get(), i)));
-    impl->index.emplace(impl->names.back(), i);
   }
   while (st.step()) {
     std::vector<Cell> row;
@@ -118,7 +148,6 @@ RecordSet Database::dynaset(const std::string& table, const std::string& tail, c
   for (int i = 1; i < n; ++i) {
     impl->names.emplace_back(sqlite3_column_name(st.get(), i));
     impl->types.push_back(detail::field_type(sqlite3_column_decltype(st.get(), i)));
-    impl->index.emplace(impl->names.back(), i - 1);
   }
   while (st.step()) {
     impl->rowids.push_back(sqlite3_column_int64(st.get(), 0));
@@ -167,7 +196,7 @@ bool RecordSet::has_field(const std::string& name) const {
   // Asked mostly of the field a reader takes next, before it takes it.
   const size_t next = impl_->next_field;
   if (next < impl_->names.size() && detail::AnyCaseEqual{}(impl_->names[next], name)) return true;
-  return impl_->index.count(name) != 0;
+  return impl_->first_named(name) >= 0;
 }
 const std::vector<std::string>& RecordSet::field_names() const { return impl_->names; }
 

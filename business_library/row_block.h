@@ -90,6 +90,12 @@ inline void zero_rows(Table& table, const RowBlock& block, int col) {
   for_each_row(block, table, [&](int row) { table(row, col) = zero16(); });
 }
 
+// The same for the period columns first_col to last_col, row by row.
+inline void zero_rows(Table& table, const RowBlock& block, int first_col, int last_col) {
+  const Cell zero = zero16();
+  for_each_row(block, table, [&](int row) { table.fill_row(row, first_col, last_col, zero); });
+}
+
 // The opening accumulated extraordinary items of the Australian adjustment
 // trail, and the value a reset gives the line: 0 in the base year, a blank
 // in later columns.

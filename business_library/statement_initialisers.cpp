@@ -3,9 +3,11 @@
 // Only figure rows are written; headings and separator lines stay as the
 // table set-up left them.
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "adjustment_rows.h"
 #include "aus_rows.h"
@@ -47,39 +49,82 @@ constexpr int16_t kWACC_TaxStart = 36;
 // Months of the first period.
 constexpr int16_t kFirstPeriodMonths = 12;
 
+// Where the starting cells go: a list of cells to write later, or straight
+// into the tables. A rule below reads the tables only where it says so, and
+// never a cell it has itself given, so both come to the same tables.
+class CellList {
+ public:
+  void put(Statement statement, int16_t row, int16_t p, Cell value) {
+    cells_.push_back({statement, row, p, std::move(value)});
+  }
+  StatementCells take() { return std::move(cells_); }
+
+ private:
+  StatementCells cells_;
+};
+
+class TableWriter {
+ public:
+  TableWriter(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr)
+      : pl_(StatPLArr), bs_(BSArr), equity_(ChangeEqtyArr) {}
+  void put(Statement statement, int16_t row, int16_t p, Cell value) {
+    Table& t = statement == Statement::ProfitLoss ? pl_ : statement == Statement::ChangesInEquity ? equity_ : bs_;
+    t(row, p) = std::move(value);
+  }
+
+ private:
+  Table& pl_;
+  Table& bs_;
+  Table& equity_;
+};
+
 // Balance sheet, section by section: every item the catalogue places in the
-// section, in row order; the headings, blank rows and separator lines
-// between them are left alone.
-void zero_bs_section(StatementCells& cells, StatementItems items, BsSection section, int16_t p) {
-  for (const StatementItem& item : items)
-    if (item.section == section) cells.push_back({Statement::BalanceSheet, item.row, p, zero16()});
+// section, in the catalogue's order; the headings, blank rows and separator
+// lines between them are left alone. The rows of each section are sorted
+// out of the catalogue once.
+class SectionRows {
+ public:
+  explicit SectionRows(StatementItems items) {
+    for (const StatementItem& item : items) rows_[static_cast<size_t>(item.section)].push_back(item.row);
+  }
+  const std::vector<int16_t>& of(BsSection section) const { return rows_[static_cast<size_t>(section)]; }
+
+ private:
+  std::array<std::vector<int16_t>, static_cast<size_t>(BsSection::None) + 1> rows_;
+};
+// The Australian catalogue's, or the US one's.
+const SectionRows& section_rows(bool aus) {
+  static const SectionRows aus_rows(aus::bs::kItems);
+  static const SectionRows us_rows(us::bs::kItems);
+  return aus ? aus_rows : us_rows;
 }
-void zero_bs_section(StatementCells& cells, BsSection section, int16_t p, const std::string& country) {
-  zero_bs_section(cells, is_aus_any_case(country) ? StatementItems(aus::bs::kItems) : us::bs::kItems, section, p);
+
+template <typename Out>
+void zero_bs_section(Out& out, const SectionRows& rows, BsSection section, int16_t p) {
+  for (const int16_t row : rows.of(section)) out.put(Statement::BalanceSheet, row, p, zero16());
 }
 
 // Sets the equity rows to 0, then shows the retained profit of the same
 // column: from the P&L (Australian) or the changes in equity (US), as those
 // tables stand now.
-void Initialise_BSArr_SE(StatementCells& cells, const Table& StatPLArr, const Table& ChangeEqtyArr, int16_t p,
+template <typename Out>
+void Initialise_BSArr_SE(Out& out, const Table& StatPLArr, const Table& ChangeEqtyArr, int16_t p,
                          const std::string& country) {
-  zero_bs_section(cells, BsSection::ShareholdersEquity, p, country);
+  zero_bs_section(out, section_rows(is_aus_any_case(country)), BsSection::ShareholdersEquity, p);
   if (is_aus_any_case(country)) {
     for (int16_t row : aus::bs::kRetainedProfitRows)
-      cells.push_back({Statement::BalanceSheet, row, p, StatPLArr(aus::pl::Ret_Prof_EYr, p)});
+      out.put(Statement::BalanceSheet, row, p, StatPLArr(aus::pl::Ret_Prof_EYr, p));
   } else {
     for (int16_t row : us::bs::kRetainedEarningsRows)
-      cells.push_back({Statement::BalanceSheet, row, p, ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p)});
+      out.put(Statement::BalanceSheet, row, p, ChangeEqtyArr(us::ce::RetEarnEYrAfterAdj, p));
   }
 }
 
-}  // namespace
-
-StatementCells Profit_Loss_Initial(const Table& StatPLArr, int16_t StartPos, int16_t NumCol,
-                                   const std::string& CurrCountry) {
+template <typename Out>
+void profit_loss_initial(Out& out, const Table& StatPLArr, int16_t StartPos, int16_t NumCol,
+                         const std::string& CurrCountry) {
   const bool aus = is_aus_exact(CurrCountry);
   const RowBlock& rows = aus ? kStatPL_AUS : kStatPL_US;
-  StatementCells cells;
   // The closing retained profit of each column as the cells so far leave it.
   std::map<int, Cell> closing;
   auto closing_of = [&](int j) {
@@ -88,7 +133,7 @@ StatementCells Profit_Loss_Initial(const Table& StatPLArr, int16_t StartPos, int
   };
   auto put = [&](int16_t row, int16_t j, Cell value) {
     if (row == aus::pl::Ret_Prof_EYr) closing[j] = value;
-    cells.push_back({Statement::ProfitLoss, row, j, std::move(value)});
+    out.put(Statement::ProfitLoss, row, j, std::move(value));
   };
   // Row by row, as the carry of the Australian retained profit depends on
   // the order: the opening and closing retained profit of every reset column
@@ -103,36 +148,63 @@ StatementCells Profit_Loss_Initial(const Table& StatPLArr, int16_t StartPos, int
       }
     }
   });
-  return cells;
 }
 
-StatementCells Balance_Sheet_Initial(const Table& StatPLArr, const Table& ChangeEqtyArr,
-                                     const std::string& CurrCountry, int16_t StartPos, int16_t NumCol) {
+template <typename Out>
+void changes_in_equity_initial(Out& out, const Table& ChangeEqtyArr, int16_t StartPos, int16_t NumCol) {
+  for_each_row(kChangeEqty, ChangeEqtyArr, [&](int row) {
+    for (int16_t j = StartPos; j <= NumCol; ++j)
+      out.put(Statement::ChangesInEquity, static_cast<int16_t>(row), j, zero16());
+  });
+}
+
+// The balance sheet's cells read the P&L and the changes in equity as they
+// stand before any of them is written; the US changes in equity are reset
+// after them.
+template <typename Out>
+void balance_sheet_initial(Out& out, const Table& StatPLArr, const Table& ChangeEqtyArr, const std::string& CurrCountry,
+                           int16_t StartPos, int16_t NumCol) {
   const bool us = is_us_exact(CurrCountry);
-  StatementCells cells;
+  const SectionRows& rows = section_rows(is_aus_any_case(CurrCountry));
+  const SectionRows& post_retirement = section_rows(false);
   for (int16_t p = StartPos; p <= NumCol; ++p) {
     for (BsSection section : {BsSection::CurrentAssets, BsSection::NonCurrentAssets, BsSection::CurrentLiabilities,
                               BsSection::NonCurrentLiabilities})
-      zero_bs_section(cells, section, p, CurrCountry);
-    Initialise_BSArr_SE(cells, StatPLArr, ChangeEqtyArr, p, CurrCountry);
-    if (us) zero_bs_section(cells, us::bs::kItems, BsSection::PostRetirement, p);
+      zero_bs_section(out, rows, section, p);
+    Initialise_BSArr_SE(out, StatPLArr, ChangeEqtyArr, p, CurrCountry);
+    if (us) zero_bs_section(out, post_retirement, BsSection::PostRetirement, p);
   }
-  // The US equity rows above took the changes in equity as they were; only
-  // then are those reset.
-  if (us) {
-    const StatementCells equity = Changes_In_Equity_Initial(ChangeEqtyArr, StartPos, NumCol);
-    cells.insert(cells.end(), equity.begin(), equity.end());
-  }
-  return cells;
+  if (us) changes_in_equity_initial(out, ChangeEqtyArr, StartPos, NumCol);
+}
+
+}  // namespace
+
+StatementCells Profit_Loss_Initial(const Table& StatPLArr, int16_t StartPos, int16_t NumCol,
+                                   const std::string& CurrCountry) {
+  CellList cells;
+  profit_loss_initial(cells, StatPLArr, StartPos, NumCol, CurrCountry);
+  return cells.take();
+}
+
+StatementCells Balance_Sheet_Initial(const Table& StatPLArr, const Table& ChangeEqtyArr, const std::string& CurrCountry,
+                                     int16_t StartPos, int16_t NumCol) {
+  CellList cells;
+  balance_sheet_initial(cells, StatPLArr, ChangeEqtyArr, CurrCountry, StartPos, NumCol);
+  return cells.take();
 }
 
 StatementCells Changes_In_Equity_Initial(const Table& ChangeEqtyArr, int16_t StartPos, int16_t NumCol) {
-  StatementCells cells;
-  for_each_row(kChangeEqty, ChangeEqtyArr, [&](int row) {
-    for (int16_t j = StartPos; j <= NumCol; ++j)
-      cells.push_back({Statement::ChangesInEquity, static_cast<int16_t>(row), j, zero16()});
-  });
-  return cells;
+  CellList cells;
+  changes_in_equity_initial(cells, ChangeEqtyArr, StartPos, NumCol);
+  return cells.take();
+}
+
+void Reset_Statement_Tables(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, const std::string& CurrCountry,
+                            int16_t StartPos, int16_t NumCol) {
+  TableWriter out(StatPLArr, BSArr, ChangeEqtyArr);
+  if (is_us_any_case(CurrCountry)) changes_in_equity_initial(out, ChangeEqtyArr, StartPos, NumCol);
+  profit_loss_initial(out, StatPLArr, StartPos, NumCol, CurrCountry);
+  balance_sheet_initial(out, StatPLArr, ChangeEqtyArr, CurrCountry, StartPos, NumCol);
 }
 
 void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, int16_t NumCol,
@@ -155,7 +227,7 @@ void QuarvelGenFunc::Initialise_ChangeSHEqty_Arr(Table& ChangeEqtyArr, int16_t S
 void QuarvelGenFunc::Initialise_AdjArr(Table& AdjArr, const std::string& CurrCountry, int16_t StartPos,
                                        int16_t NumCol) {
   const RowBlock& rows = is_aus_exact(CurrCountry) ? kAdj_AUS : kAdj_US;
-  for (int p = StartPos; p <= NumCol; ++p) zero_rows(AdjArr, rows, p);
+  zero_rows(AdjArr, rows, StartPos, NumCol);
 }
 
 void QuarvelGenFunc::Initialise_WACC_Arr(Table& WACC_Arr, int16_t StartPos, int16_t NumCol) {

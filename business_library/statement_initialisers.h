@@ -32,4 +32,11 @@ StatementCells Balance_Sheet_Initial(const Table& StatPLArr, const Table& Change
 // Every figure row of the changes in equity 0 (16-bit).
 StatementCells Changes_In_Equity_Initial(const Table& ChangeEqtyArr, int16_t StartPos, int16_t NumCol);
 
+// The reset of the three statements as a whole, written straight into the
+// tables (no list of cells): in the US layouts (any letter case) the changes
+// in equity first, then the P&L and then the balance sheet, each as the
+// functions above give it and written before the next is worked out.
+void Reset_Statement_Tables(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, const std::string& CurrCountry,
+                            int16_t StartPos, int16_t NumCol);
+
 }  // namespace qv

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "aus_rows.h"
+#include "country_code.h"
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
+#include "statement_cells.h"
+#include "statement_initialisers.h"
 #include "test_errors.h"
 #include "us_rows.h"
 
@@ -222,6 +227,39 @@ TEST_F(StatementInitialisers, CountryCodesOtherThanExactlyAusOrUs) {
   EXPECT_EQ(changed_rows(uk.ce, 1), std::set<int>{24});  // only the retained earnings entered above
   gen.Initialise_StatPLArr(uk.pl, 1, 44, "UK");
   EXPECT_EQ(changed_rows(uk.pl, 1).size(), 134u);
+}
+
+// The reset written straight into the tables leaves them as the cell lists
+// written in the order the open's reset takes: changes in equity (US
+// layouts), P&L, balance sheet.
+TEST_F(StatementInitialisers, TablesResetInPlaceAsByTheirCells) {
+  struct Case {
+    const char* country;
+    int16_t first, last;
+  };
+  const Case cases[] = {{"US", 1, 44}, {"AUS", 1, 44}, {"us", 1, 44},  {"aus", 1, 44},
+                        {"UK", 1, 44}, {"AUS", 5, 30}, {"US", 25, 44}, {"US", 9, 8}};
+  for (const Case& k : cases) {
+    const bool aus = std::string(k.country) == "AUS";
+    Statements by_cells(aus);
+    by_cells.enter_retained(61);
+    for (int col = 1; col <= 44; ++col) by_cells.pl(1, col) = Cell(int32_t{col});
+    Statements in_place = by_cells;
+    Table none;
+    if (qv::is_us_any_case(k.country))
+      qv::Put_Statement_Cells(none, none, by_cells.ce, qv::Changes_In_Equity_Initial(by_cells.ce, k.first, k.last));
+    qv::Put_Statement_Cells(by_cells.pl, none, none, qv::Profit_Loss_Initial(by_cells.pl, k.first, k.last, k.country));
+    qv::Put_Statement_Cells(by_cells.pl, by_cells.bs, by_cells.ce,
+                            qv::Balance_Sheet_Initial(by_cells.pl, by_cells.ce, k.country, k.first, k.last));
+    qv::Reset_Statement_Tables(in_place.pl, in_place.bs, in_place.ce, k.country, k.first, k.last);
+    const std::pair<const Table*, const Table*> tables[] = {
+        {&by_cells.pl, &in_place.pl}, {&by_cells.bs, &in_place.bs}, {&by_cells.ce, &in_place.ce}};
+    for (const auto& [a, b] : tables)
+      for (int row = 1; row <= a->rows(); ++row)
+        for (int col = 1; col <= 44; ++col)
+          ASSERT_EQ((*a)(row, col), (*b)(row, col))
+              << k.country << " " << k.first << "-" << k.last << ": " << row << "," << col;
+  }
 }
 
 TEST_F(StatementInitialisers, ChangesInEquityRows) {

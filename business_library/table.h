@@ -35,6 +35,14 @@ class Table {
 
   // Sets every cell to the given value.
   void fill(const Cell& value) { cells_.assign(cells_.size(), value); }
+  // Sets the cells of `row` in columns first_col to last_col (none when
+  // last_col < first_col) to the given value, which is no cell of that run.
+  void fill_row(int row, int first_col, int last_col, const Cell& value) {
+    if (last_col < first_col) return;
+    const size_t first = index(row, first_col);
+    const size_t last = index(row, last_col);
+    for (size_t i = first; i <= last; ++i) cells_[i] = value;
+  }
 
  private:
   size_t index(int row, int col) const {

@@ -183,9 +183,7 @@ void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelG
                        int16_t first_trail) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
-  if (is_us_any_case(country)) Put_Statement_Cells(tables, Changes_In_Equity_Initial(e.ChangeEqtyArr, 1, kPeriodCols));
-  Put_Statement_Cells(tables, Profit_Loss_Initial(e.StatPLArr, 1, kPeriodCols, country));
-  Put_Statement_Cells(tables, Balance_Sheet_Initial(e.StatPLArr, e.ChangeEqtyArr, country, 1, kPeriodCols));
+  Reset_Statement_Tables(tables.pl, tables.bs, tables.equity, country, 1, kPeriodCols);
   lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
   if (first_trail <= kPeriodCols) lib.Initialise_AuditArr(e.AuditArr, first_trail, kPeriodCols, country);
   lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, first_result, kPeriodCols, country);

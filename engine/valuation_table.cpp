@@ -34,14 +34,11 @@ void Clear_Valuation_Array(AppState& state, int16_t first_item, int16_t first_co
     const RowClass cls = kClasses[static_cast<size_t>(j)];
     if (cls == RowClass::Rule) continue;
     const Cell value = cls == RowClass::Blank ? Cell("") : Cell(int16_t{0});
-    for (int col = first_col; col <= last_col; ++col) {
-      v(j, col) = value;
-      v(j + valuation::kStatOffset, col) = value;
-    }
+    v.fill_row(j, first_col, last_col, value);
+    v.fill_row(j + valuation::kStatOffset, first_col, last_col, value);
   }
-  for (int col = first_col; col <= last_col; ++col) {
-    for (int item = kFirstBalanceItem; item <= kLastBalanceItem; ++item) v(item, col) = Cell(int16_t{0});
-  }
+  const Cell zero(int16_t{0});
+  for (int item = kFirstBalanceItem; item <= kLastBalanceItem; ++item) v.fill_row(item, first_col, last_col, zero);
   if (is_true(reset)) Set_Projection_Defaults(state);
 }
 

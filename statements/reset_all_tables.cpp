@@ -118,8 +118,7 @@ void Reset_Columns_After(AppState& state, IQuarvelGenFunc& lib, int16_t periods)
   const std::pair<Table*, int> tables[] = {{&e.AuditArr, e.NumAuditRows}, {&e.ValueReportArr, e.NumValRepRows}};
   for (const auto& [table, items] : tables) {
     Table& t = *table;
-    for (int p = first + 1; p <= kPeriodCols; ++p)
-      for (int item = 1; item <= items; ++item) t(item, p) = t(item, first);
+    for (int item = 1; item <= items; ++item) t.fill_row(item, first + 1, kPeriodCols, t(item, first));
   }
 }
 

@@ -6,9 +6,7 @@ namespace qv {
 // why.
 constexpr RowNumberException kExceptions[] = {
     {"consolidation/allocation_check.cpp", 2, "kPLSettings and kBSSettings are positions in the allocation list"},
-    {"engine/recalc_driver.cpp", 3,
-     "Initialise_StatPLArr(e.StatPLArr, 1, ...), Initialise_ChangeSHEqty_Arr(e.ChangeEqtyArr, 1, ...) and the same "
-     "of WACC_Arr: 1 is the first period column, not a row"},
+    {"engine/recalc_driver.cpp", 1, "Initialise_WACC_Arr(e.WACC_Arr, 1, ...): 1 is the first period column, not a row"},
     {"consolidation/graph_data_consolidation.cpp", 1,
      "Initialise_WACC_Arr(e.WACC_Arr, 1, ...): 1 is the first period column, not a row"},
     {"link/link_query.cpp", 2,
