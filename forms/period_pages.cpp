@@ -182,6 +182,10 @@ void Change_Period_Page(AppState& state, MainWindowView& view, int16_t index) {
     case 3: View_Next_Years(c, view, static_cast<int16_t>(c.NumYrs - 2 * kPageStep), last_page); break;
     default: break;
   }
+  // Every period on the one page: there is nowhere to move, so no arrow is
+  // on, as when the company opened.
+  if (c.NumYrs <= kPageSize && index >= 0 && index <= 3)
+    for (int arrow = 0; arrow <= 3; ++arrow) view.set_arrow_enabled(arrow, false);
   const int last_shown = std::min<int>(c.FirstDispPeriod + (kPageSize - 1), c.NumYrs);
   view.set_page_text(page_text(state, c.FirstDispPeriod, last_shown));
 }

@@ -211,6 +211,7 @@ TEST(PeriodPages, ArrowsMoveThePage) {
     int16_t first;
     std::vector<Step> steps;
   };
+  // clang-format off
   const Case cases[] = {
       {12, 1, {{3, 6, "2006 - 2011", 1, 1}, {3, 7, "2007 - 2012", 1, 0}, {0, 2, "2002 - 2007", 1, 1},
                {0, 1, "2001 - 2006", 0, 1}, {1, 1, "2001 - 2006", -1, 1}, {4, 1, "2001 - 2006", -1, -1}}},
@@ -218,7 +219,13 @@ TEST(PeriodPages, ArrowsMoveThePage) {
       {24, 19, {{1, 18, "2018 - 2023", 1, 1}, {0, 13, "2013 - 2018", 1, 1}, {3, 18, "2018 - 2023", 1, 1},
                 {3, 19, "2019 - 2024", 1, 0}}},
       {4, 1, {{4, 1, "2001 - 2004", -1, -1}}},
+      // A page holds every period: whatever is pressed, the page stays and
+      // every arrow is off.
+      {6, 1, {{0, 1, "2001 - 2006", 0, 0}, {2, 1, "2001 - 2006", 0, 0}, {3, 1, "2001 - 2006", 0, 0},
+              {1, 1, "2001 - 2006", 0, 0}}},
+      {4, 1, {{0, 1, "2001 - 2004", 0, 0}, {2, 1, "2001 - 2004", 0, 0}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto s = company(c.periods, 6, Cell("2001"));
     RecordingMainWindowView view;
