@@ -46,11 +46,13 @@ namespace qv {
 
 // A move of a period's cost-reconciliation record an edit holds
 // (DocumentEdit::move_cost_record), numbered in the order the moves of every
-// edit were made.
+// edit were made. It follows the P&L lines `follows` of its period: a commit
+// of the edit writes it with them (with any commit when it names none).
 struct HeldCostMove {
   uint64_t order;
   int16_t period;
   CostRecordChange change;
+  std::vector<int16_t> follows;
 };
 
 // What the document asks of an edit that holds figures (document_edit.h):

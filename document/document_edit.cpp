@@ -110,10 +110,11 @@ void DocumentEdit::keep_worked(Statement statement, int16_t period, const std::v
   }
 }
 
-CostRec DocumentEdit::move_cost_record(int16_t period, const CostRecordChange& change) {
+CostRec DocumentEdit::move_cost_record(int16_t period, const CostRecordChange& change,
+                                       std::span<const int16_t> follows) {
   // Worked out before it is held: a record beyond the range holds nothing.
   const CostRec after = Cost_Record_After(cost_record(period), change);
-  cost_moves_.push_back({document_.next_cost_move(), period, change});
+  cost_moves_.push_back({document_.next_cost_move(), period, change, {follows.begin(), follows.end()}});
   note_open();
   return after;
 }
@@ -124,8 +125,9 @@ void DocumentEdit::drop_cost_moves_after(size_t count) {
   note_open();
 }
 
-void DocumentEdit::write_cost_moves() {
-  for (const HeldCostMove& move : cost_moves_) document_.set_cost_record(move.period, move.change);
+void DocumentEdit::write_cost_moves(const std::function<bool(const HeldCostMove&)>& written) {
+  for (const HeldCostMove& move : cost_moves_)
+    if (written(move)) document_.set_cost_record(move.period, move.change);
 }
 
 bool DocumentEdit::holds(Statement statement, int16_t item, int16_t period) const {
@@ -165,21 +167,25 @@ void DocumentEdit::preview(std::optional<int16_t> column) {
 }
 
 void DocumentEdit::commit(std::optional<int16_t> period, const std::function<void()>& then) {
-  commit_typed([&period](const Typed& t) { return !period || t.period == *period; },
-               [&period](int16_t p) { return !period || p == *period; }, then);
+  commit_typed(
+      [&period](const Typed& t) { return !period || t.period == *period; },
+      [&period](const HeldCostMove& move) { return move.follows.empty() || !period || move.period == *period; },
+      [&period](int16_t p) { return !period || p == *period; }, then);
 }
 
 void DocumentEdit::commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
                                 const std::function<void()>& then) {
-  commit_typed(
-      [&](const Typed& t) {
-        return t.statement == statement && t.period == period &&
-               std::find(items.begin(), items.end(), t.item) != items.end();
-      },
-      [period](int16_t p) { return p == period; }, then);
+  const auto listed = [items](int16_t item) { return std::find(items.begin(), items.end(), item) != items.end(); };
+  commit_typed([&](const Typed& t) { return t.statement == statement && t.period == period && listed(t.item); },
+               [&](const HeldCostMove& move) {
+                 return move.follows.empty() || (statement == Statement::ProfitLoss && move.period == period &&
+                                                 std::any_of(move.follows.begin(), move.follows.end(), listed));
+               },
+               [period](int16_t p) { return p == period; }, then);
 }
 
 void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committed,
+                                const std::function<bool(const HeldCostMove&)>& moves,
                                 const std::function<bool(int16_t period)>& worked_anew,
                                 const std::function<void()>& then) {
   // What the other open edits hold must still fit once these figures are
@@ -194,54 +200,63 @@ void DocumentEdit::commit_typed(const std::function<bool(const Typed&)>& committ
                                         [&](const Typed& c) { return c.period == t.period && committed(c); });
   };
   const bool kept_fit = std::none_of(typed_.begin(), typed_.end(), kept) || fits(kept);
-  // The records as this edit's moves alone would leave them: what the
+  // The records as the moves written alone would leave them: what the
   // document's rules write besides them shows in what the commit leaves.
   const int16_t periods = document_.period_count();
   std::vector<CostRec> moved_alone;
   for (int16_t p = 1; p <= periods; ++p) {
     CostRec record = document_.cost_record(p);
     for (const HeldCostMove& move : cost_moves_)
-      if (move.period == p) record = Cost_Record_After(record, move.change);
+      if (move.period == p && moves(move)) record = Cost_Record_After(record, move.change);
     moved_alone.push_back(record);
   }
   DocumentChange change(document_);
-  write_cost_moves();
+  write_cost_moves(moves);
   write_typed(committed);
   if (then) then();
   if (others_fit) document_.check_others(this);
   if (kept_fit && std::any_of(typed_.begin(), typed_.end(), kept)) document_.try_out([&] { write_typed(kept); });
   change.commit();
-  // The other open edits hold moves made before the records were written
-  // now: what was written stands over them, as if it had been written after
-  // them (the difference as written is worked out again over theirs).
-  for (OpenEdit* other : document_.open_edits_) {
-    if (other == this) continue;
-    other->amend_cost_moves([&](HeldCostMove& held) {
-      if (held.period < 1 || held.period > periods) return;
-      CostRecordChange written;
-      for (const HeldCostMove& own : cost_moves_) {
-        if (own.period != held.period || own.order < held.order) continue;
-        if (own.change.detailed) written.detailed = own.change.detailed;
-        if (own.change.automatic) written.automatic = own.change.automatic;
-      }
-      const CostRec& before = moved_alone[static_cast<size_t>(held.period - 1)];
-      const CostRec& after = document_.cost_record(held.period);
-      if (after.Detailed != before.Detailed) written.detailed = after.Detailed;
-      if (after.Automatic != before.Automatic) written.automatic = after.Automatic;
-      if (!written.detailed && !written.automatic) return;
-      CostRecordChange& move = held.change;
-      if (written.detailed) {
-        move.detailed.reset();
-        move.shown_detailed.reset();
-      }
-      if (written.automatic) move.automatic.reset();
-    });
-  }
-  cost_moves_.clear();
+  std::vector<HeldCostMove> written;
+  std::erase_if(cost_moves_, [&](const HeldCostMove& move) {
+    if (!moves(move)) return false;
+    written.push_back(move);
+    return true;
+  });
+  amend_held_moves(written, moved_alone);
   std::erase_if(typed_, committed);
   // What the periods committed work out to comes from the document now.
   std::erase_if(worked_, [&worked_anew](const Worked& w) { return worked_anew(w.period); });
   note_open();
+}
+
+void DocumentEdit::amend_held_moves(const std::vector<HeldCostMove>& written, const std::vector<CostRec>& moved_alone) {
+  // The moves still held were made before the records were written now:
+  // what was written stands over them, as if it had been written after them
+  // (the difference as written is worked out again over theirs).
+  const auto amend = [&](HeldCostMove& held) {
+    if (held.period < 1 || held.period > static_cast<int16_t>(moved_alone.size())) return;
+    CostRecordChange over;
+    for (const HeldCostMove& own : written) {
+      if (own.period != held.period || own.order < held.order) continue;
+      if (own.change.detailed) over.detailed = own.change.detailed;
+      if (own.change.automatic) over.automatic = own.change.automatic;
+    }
+    const CostRec& before = moved_alone[static_cast<size_t>(held.period - 1)];
+    const CostRec& after = document_.cost_record(held.period);
+    if (after.Detailed != before.Detailed) over.detailed = after.Detailed;
+    if (after.Automatic != before.Automatic) over.automatic = after.Automatic;
+    if (!over.detailed && !over.automatic) return;
+    CostRecordChange& move = held.change;
+    if (over.detailed) {
+      move.detailed.reset();
+      move.shown_detailed.reset();
+    }
+    if (over.automatic) move.automatic.reset();
+  };
+  const std::vector<OpenEdit*>& open = document_.open_edits_;
+  for (OpenEdit* edit : open) edit->amend_cost_moves(amend);
+  if (std::find(open.begin(), open.end(), this) == open.end()) amend_cost_moves(amend);
 }
 
 bool DocumentEdit::fits(const std::function<bool(const Typed&)>& figures) {
@@ -254,7 +269,7 @@ bool DocumentEdit::fits(const std::function<bool(const Typed&)>& figures) {
 }
 
 void DocumentEdit::write_held() {
-  write_cost_moves();
+  write_cost_moves([](const HeldCostMove&) { return true; });
   write_typed([](const Typed&) { return true; });
 }
 

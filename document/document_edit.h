@@ -92,8 +92,12 @@ class DocumentEdit : public QObject, public OpenEdit {
   // record stays. Returns the record as shown then (cost_record). A record
   // beyond the 32-bit range raises 6 and the edit stays as it was. What the
   // change keeps in the statement (detailed_in_statement) is written with
-  // the record at the commit.
-  CostRec move_cost_record(int16_t period, const CostRecordChange& change);
+  // the record at the commit. The move follows the P&L lines `follows` of
+  // the period (the lines whose figures it comes of): it is written by the
+  // commit that writes them, so a schedule sharing a window's edit writes
+  // its own moves and the window its own. Following no line, any commit of
+  // the edit writes it.
+  CostRec move_cost_record(int16_t period, const CostRecordChange& change, std::span<const int16_t> follows = {});
   // The period's record as shown: the document's, moved by what this edit
   // and the other open ones hold (CompanyDocument::shown_cost_record).
   CostRec cost_record(int16_t period) const { return document_.shown_cost_record(period); }
@@ -120,8 +124,10 @@ class DocumentEdit : public QObject, public OpenEdit {
   // period; the edit's other figures stay held.
   void commit_lines(Statement statement, int16_t period, std::span<const int16_t> items,
                     const std::function<void()>& then = {});
-  // Every commit writes every move of the records the edit holds first, in
-  // the order they were made: the records are the screen's, not a column's.
+  // A commit writes the moves of the records it takes first, in the order
+  // they were made: those following no line, and those following a line it
+  // commits (of the period, when given). The moves it leaves held and the
+  // other open edits' are amended where it wrote over them.
   // commit of every figure (the document's commit of its open edits).
   void commit_all() override { commit(); }
   // Writes every figure typed to the document without committing it: what a
@@ -141,16 +147,24 @@ class DocumentEdit : public QObject, public OpenEdit {
   // Writes the figures typed of the periods `committed` takes to the
   // document, each statement's of a period together, the periods in order.
   void write_typed(const std::function<bool(const Typed&)>& committed);
-  // Writes the moves of the records the edit holds to the document.
-  void write_cost_moves();
+  // Writes the moves of the records the edit holds (those `written` takes)
+  // to the document.
+  void write_cost_moves(const std::function<bool(const HeldCostMove&)>& written);
+  // Amends the moves every open edit still holds that `written`, just
+  // written over the records `moved_alone` (as those moves alone would
+  // leave them), wrote over: what was written stands as if written after
+  // them.
+  void amend_held_moves(const std::vector<HeldCostMove>& written, const std::vector<CostRec>& moved_alone);
   // Whether writing the figures `figures` takes would leave every total
   // within the range; nothing is written.
   bool fits(const std::function<bool(const Typed&)>& figures);
   // Keeps worked-out lines of a period as the edit's.
   void keep_worked(Statement statement, int16_t period, const std::vector<ItemAmount>& lines);
-  // commit of the figures `committed` takes, the worked-out lines of the
-  // periods `worked_anew` takes then read from the document again.
+  // commit of the figures `committed` and the moves `moves` take, the
+  // worked-out lines of the periods `worked_anew` takes then read from the
+  // document again.
   void commit_typed(const std::function<bool(const Typed&)>& committed,
+                    const std::function<bool(const HeldCostMove&)>& moves,
                     const std::function<bool(int16_t period)>& worked_anew, const std::function<void()>& then);
 
   CompanyDocument& document_;

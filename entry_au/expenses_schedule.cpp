@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -48,6 +49,15 @@ std::vector<GridRow> expenses_rows() {
                   .top = 3960});
   rows.push_back({.name = "DiffCost", .caption = "Difference", .kind = CellKind::Computed, .bold = true, .top = 4380});
   return rows;
+}
+
+// The expense lines: the moves of the records the schedule makes follow
+// them, so its store writes those moves and a store of the P&L beside it
+// leaves them held.
+std::vector<int16_t> expense_items() {
+  std::vector<int16_t> items;
+  for (const SectionLine& line : aus::pl::kExpenses) items.push_back(line.item);
+  return items;
 }
 
 }  // namespace
@@ -123,7 +133,7 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   // (which the section types into) until the column is stored.
   DocumentEdit& edit = section_.edit();
   if (DiffAtLoad_) {
-    const int32_t difference = edit.move_cost_record(period, {.detailed = total}).Difference;
+    const int32_t difference = edit.move_cost_record(period, {.detailed = total}, expense_items()).Difference;
     g.set_amount(kTC, i, total);
     g.set_amount(kDiffCost, i, difference);
     DisplayInfoIfDifference();
@@ -133,7 +143,7 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
     return Operating_Profit_Of(document.whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, period), total);
   });
   g.set_amount(kTC, i, total);
-  edit.move_cost_record(period, {.detailed = total, .automatic = total});
+  edit.move_cost_record(period, {.detailed = total, .automatic = total}, expense_items());
   g.set_amount(kAutoCosts, i, total);
   g.set_text(kDiffCost, i, "0");
   // The P&L screen shows the operating profit the edit holds (none when it
@@ -169,8 +179,10 @@ void Y1Costs::Save_Cost_Details(int col, int16_t period) {
   // expenses as shown (the total itself while they follow it). The edit's
   // figures typed on the P&L screen stay held.
   DocumentEdit& edit = section_.edit();
-  edit.move_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)});
-  edit.commit_lines(Statement::ProfitLoss, period, {});
+  const std::vector<int16_t> items = expense_items();
+  edit.move_cost_record(period, {.detailed = total, .automatic = DiffAtLoad_ ? std::nullopt : std::optional(total)},
+                        items);
+  edit.commit_lines(Statement::ProfitLoss, period, items);
   change.commit();
 }
 

@@ -204,7 +204,7 @@ ProfitLossSummary::OperatingFigures StatPLFrm::operating_figures(int i) {
   binding_->hand_column(i);
   const int16_t p = grid().period(i);
   return {edit_->whole_amount(Statement::ProfitLoss, aus::pl::Tot_Sales, p),
-          edit_->whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p)};
+          edit_->whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p), aus::pl::Prof_BTax};
 }
 
 void StatPLFrm::follow_edit() {
@@ -421,7 +421,8 @@ void StatPLFrm::cmdBttn_Click(int index) {
       g.run_guarded([&] {
         const OperatingFigures figures = operating_figures(i);
         const CostRecordChange change = Operating_Profit_Change(figures.sales, figures.operating_profit);
-        g.set_amount(kCost, i, edit_->move_cost_record(g.period(i), change).Automatic);
+        const int16_t follows[] = {figures.operating_item};
+        g.set_amount(kCost, i, edit_->move_cost_record(g.period(i), change, follows).Automatic);
       });
     }
   }

@@ -216,6 +216,45 @@ TEST_F(StatPLWindowEdit, TypingNotStoredGoesWithTheScheduleOrTheScreen) {
   }
 }
 
+// Each store writes the moves of the cost records its own lines make, not
+// those of the window sharing its edit: the expenses' close leaves the
+// automatic expenses of an operating profit typed on the screen held, and a
+// store of the screen leaves the detailed expenses typed beside it held.
+// Whatever goes unstored, the records stay those of the figures stored.
+TEST_F(StatPLWindowEdit, EachStoreWritesTheRecordMovesOfItsOwnLines) {
+  {
+    SCOPED_TRACE("the expenses close while the screen holds an operating profit");
+    open();
+    enter(screen().grid().cell(StatPLFrm::kOpProf, 0), "3000");
+    ASSERT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{1000, 2000, -1000}));
+    Y1Costs& costs = open_expenses();
+    enter(costs.grid().cell(Y1Costs::kVC, 1), "200");
+    ASSERT_TRUE(costs.cmdClose_Click());
+    EXPECT_EQ(num(pl(apl::V_Costs, 2)), 200);
+    EXPECT_EQ(state_->engine.CostRec_Arr[2].Detailed, 200);
+    EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{1000, 1000, 0}));
+    EXPECT_TRUE(window_edit().holds(Statement::ProfitLoss, apl::Prof_BTax, 1));
+    EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{1000, 2000, -1000}));
+    screen_.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(num(pl(apl::Prof_BTax, 1)), 4000);
+    EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{1000, 1000, 0}));
+  }
+  {
+    SCOPED_TRACE("the screen stores while the expenses beside it hold their typing");
+    open();
+    Y1Costs& costs = open_expenses();
+    enter(costs.grid().cell(Y1Costs::kVC, 0), "1500");
+    screen().commit(*state_);
+    EXPECT_EQ(num(pl(apl::Tot_Costs, 1)), 1000);
+    EXPECT_EQ(state_->engine.CostRec_Arr[1].Detailed, 1000);
+    EXPECT_EQ(company_document(*state_).shown_cost_record(1).Detailed, 1500);
+    delete &costs;
+    EXPECT_EQ(num(pl(apl::Tot_Costs, 1)), 1000);
+    EXPECT_EQ(state_->engine.CostRec_Arr[1].Detailed, 1000);
+  }
+}
+
 // Expenses that leave an operating profit beyond the 32-bit range are
 // refused where they are typed, the operating profit named: neither the
 // screen nor the document moves, nor the record, and the close is refused.

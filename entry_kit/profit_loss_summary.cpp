@@ -78,10 +78,13 @@ ProfitLossSummary::ProfitLossSummary(AppState& state, MainWindowView& view, Layo
 ProfitLossSummary::~ProfitLossSummary() { grid_->set_hooks({}); }
 
 void ProfitLossSummary::Calc_AutoCost_Details(int i) {
+  // The move follows the operating profit: a store of the screen's own
+  // lines writes it, not that of a schedule sharing its edit.
   const OperatingFigures figures = operating_figures(i);
+  const int16_t follows[] = {figures.operating_item};
   const int32_t automatic =
       summary_edit()
-          .move_cost_record(grid_->period(i), Operating_Profit_Change(figures.sales, figures.operating_profit))
+          .move_cost_record(grid_->period(i), Operating_Profit_Change(figures.sales, figures.operating_profit), follows)
           .Automatic;
   grid_->set_amount(expenses_row_, i, automatic);
   expenses_set_.insert(i);

@@ -115,6 +115,7 @@ class ProfitLossSummary : public QWidget {
   struct OperatingFigures {
     int32_t sales;
     int32_t operating_profit;
+    int16_t operating_item;  // the line of the operating profit (income)
   };
   virtual OperatingFigures operating_figures(int i) = 0;
   // What a changed cell whose row has no rule of its own recomputes: the

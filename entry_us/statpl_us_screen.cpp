@@ -184,7 +184,7 @@ ProfitLossSummary::OperatingFigures frmStatPL_US::operating_figures(int i) {
   binding_->hand_column(i);
   const int16_t p = grid().period(i);
   return {edit_->whole_amount(Statement::ProfitLoss, us::pl::Tot_Sales, p),
-          edit_->whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p)};
+          edit_->whole_amount(Statement::ProfitLoss, us::pl::OperIncome, p), us::pl::OperIncome};
 }
 
 void frmStatPL_US::Calc_Column_Totals(int i) {
