@@ -8,7 +8,6 @@
 #include "au_retained_profit_rules.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
-#include "cost_record_writes.h"
 #include "country_code.h"
 #include "number_format.h"
 #include "passing_total.h"
@@ -327,10 +326,6 @@ std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std
     if (column.record) set_cost_record(period, *column.record);
     return column.lines;
   });
-}
-
-int32_t Set_Automatic_Expenses(AppState& state, int16_t p, int32_t sales, int32_t operating_income) {
-  return company_document(state).set_cost_record(p, Operating_Profit_Change(sales, operating_income)).Automatic;
 }
 
 const CostRec& CompanyDocument::cost_record(int16_t period) const { return state_.engine.CostRec_Arr[period]; }

@@ -37,8 +37,8 @@ int32_t Expenses_Difference(int32_t detailed, int32_t automatic);
 
 // The automatic expenses the operating profit (income) leaves of the sales,
 // sales - operating profit, without writing them. Those written into a
-// period's record are the document's (Set_Automatic_Expenses,
-// cost_record_writes.h).
+// period's record are the document's (CompanyDocument::set_cost_record with
+// Operating_Profit_Change).
 int32_t Automatic_Expenses_Of(int32_t sales, int32_t operating_income);
 
 // The automatic expenses the analyst's operating profit (income) leaves of

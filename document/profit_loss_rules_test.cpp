@@ -8,8 +8,8 @@
 #include <string>
 
 #include "column_sums.h"
+#include "company_document.h"
 #include "cost_record.h"
-#include "cost_record_writes.h"
 #include "number_format.h"
 #include "qv_error.h"
 #include "recalc_fixture.h"
@@ -28,12 +28,13 @@ TEST(AutomaticExpenses, AreSalesLessOperatingProfitInBothLayouts) {
     auto state = testing::make_empty_company(country, 3);
     CostRec& rec = writable(state->engine.CostRec_Arr)[2];
     rec.Detailed = 650;
-    EXPECT_EQ(Set_Automatic_Expenses(*state, 2, 1000, 400), 600);
+    CompanyDocument& document = company_document(*state);
+    EXPECT_EQ(document.set_cost_record(2, Operating_Profit_Change(1000, 400)).Automatic, 600);
     EXPECT_EQ(rec, (CostRec{650, 600, 50}));
-    Set_Automatic_Expenses(*state, 2, 1000, 350);
+    document.set_cost_record(2, Operating_Profit_Change(1000, 350));
     EXPECT_EQ(rec, (CostRec{650, 650, 0}));
     // Beyond 32 bits: the record stays as it was.
-    EXPECT_THROW(Set_Automatic_Expenses(*state, 2, INT_MIN, 1), QvError);
+    EXPECT_THROW(document.set_cost_record(2, Operating_Profit_Change(INT_MIN, 1)), QvError);
     EXPECT_EQ(rec, (CostRec{650, 650, 0}));
   }
 }
