@@ -212,16 +212,21 @@ void StatPLFrm::follow_edit() {
   const QScopedValueRollback<bool> following(following_, true);
   YearColumnGrid& g = grid();
   const CompanyDocument& document = company_document(state_);
+  // A cell is written only when it shows something else.
+  const auto shown_as = [&g](int row, int32_t amount) {
+    return QString::fromStdString(format_number(amount, g.row(row).picture));
+  };
   for (int i = 0; i < g.n() && i < model_->columnCount(); ++i) {
     const int16_t p = g.period(i);
-    const int32_t automatic = edit_->cost_record(p).Automatic;
-    if (g.amount(kCost, i) != automatic) g.set_amount(kCost, i, automatic);
+    const QString automatic = shown_as(kCost, edit_->cost_record(p).Automatic);
+    if (g.text(kCost, i) != automatic) g.set_text(kCost, i, automatic);
     if (g.has_unread_entry(kOpProf, i)) continue;
     const int32_t operating_profit = edit_->holds(Statement::ProfitLoss, aus::pl::Prof_BTax, p)
                                          ? edit_->whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p)
                                          : document.whole_amount(Statement::ProfitLoss, aus::pl::Prof_BTax, p);
-    if (g.amount(kOpProf, i) == operating_profit) continue;
-    g.show_text(kOpProf, i, QString::fromStdString(format_number(operating_profit, g.row(kOpProf).picture)));
+    const QString operating_text = shown_as(kOpProf, operating_profit);
+    if (g.text(kOpProf, i) == operating_text) continue;
+    g.show_text(kOpProf, i, operating_text);
     g.run_guarded([&] { Calc_RetProf_Details(i); }, i);
   }
 }
