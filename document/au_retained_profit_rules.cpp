@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "au_retained_carry.h"
 #include "aus_balance_sections.h"
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
@@ -61,6 +62,18 @@ Table worked_out_from(const AppState& state, Table bs, int16_t first, WorkOut&& 
 }
 
 }  // namespace
+
+StatementCells Retained_Profit_Rolled(const AppState& state, int16_t first) {
+  if (!is_aus_exact(state.company.CurrCountry)) return {};
+  const Table& before = state.engine.StatPLArr;
+  Table pl = before;
+  Update_RetProf_Details(pl, state.company.NumYrs, first);
+  StatementCells cells;
+  for (int16_t p = std::max<int16_t>(first, 1); p <= state.company.NumYrs; ++p)
+    for (int16_t line : {aus::pl::Ret_Prof_BYr, aus::pl::Ret_Prof_EYr})
+      if (!(pl(line, p) == before(line, p))) cells.push_back({Statement::ProfitLoss, line, p, pl(line, p)});
+  return cells;
+}
 
 StatementCells Retained_Profit_Copied(const AppState& state) {
   if (!is_aus_exact(state.company.CurrCountry)) return {};

@@ -1,8 +1,8 @@
 #pragma once
-// The Australian balance sheet's follow-up of the P&L's retained profit, no
-// Qt: the steps the P&L, the balance sheet, its equity section and the
-// roll-over take over every period. Each works its cells out of the tables
-// and writes nothing; CompanyDocument::put_cells writes them as one change
+// The Australian P&L's retained profit rolled through the periods and the
+// balance sheet's follow-up of it, no Qt: the steps the P&L, the balance
+// sheet, its equity section and the roll-over take over every period. Each
+// works its cells out of the tables and writes nothing; CompanyDocument::put_cells writes them as one change
 // and announces them. Each gives only the cells it changes, and none in the
 // US layout. A total beyond the 32-bit range raises 6 naming it and its
 // period before anything is given.
@@ -13,6 +13,12 @@
 #include "statement_cells.h"
 
 namespace qv {
+
+// The P&L's opening and closing retained profit of every period from
+// `first` through the last, rolled from the net profit and the appropriation
+// the P&L holds (AU_Retained_Profit_Carry, au_retained_carry.h); the profit
+// available stays as the P&L holds it. Gives P&L cells.
+StatementCells Retained_Profit_Rolled(const AppState& state, int16_t first);
 
 // The balance sheet's retained profit of every period takes the P&L's
 // closing one (Copy_BS_Retained_Profit), its totals left as they stand

@@ -91,6 +91,42 @@ TEST_F(AuRetainedProfitDocument, EachStepGivesTheCellsItChangesAndWritesNothing)
   for (const Case& c : cases) EXPECT_TRUE(c.rule(*state_).empty()) << c.step;
 }
 
+// The P&L's retained profit rolled from a period on: only the opening and
+// closing lines that change, from that period, nothing written until the
+// document puts them; none in the US layout; beyond 32 bits, error 6.
+TEST_F(AuRetainedProfitDocument, TheRolledRetainedProfitGivesTheProfitAndLossCellsItChanges) {
+  // The lines agreeing already hold the whole amounts the roll writes.
+  pl(apl::Ret_Prof_BYr, 1) = Cell(int32_t{1000});
+  pl(apl::Ret_Prof_EYr, 1) = Cell(int32_t{1100});
+  for (int16_t p = 1; p <= 4; ++p) pl(apl::Net_Prof, p) = Cell(100.0);
+  pl(apl::Ret_Prof_BYr, 3) = Cell(int32_t{1200});          // period 2's closing once rolled
+  using Given = std::vector<std::pair<int16_t, int16_t>>;  // line, period
+  const auto given = [&](int16_t first) {
+    Given lines;
+    for (const StatementCell& cell : Retained_Profit_Rolled(*state_, first)) {
+      EXPECT_EQ(cell.statement, Statement::ProfitLoss);
+      lines.emplace_back(cell.item, cell.period);
+    }
+    return lines;
+  };
+  EXPECT_EQ(given(1), (Given{{apl::Ret_Prof_BYr, 2},
+                             {apl::Ret_Prof_EYr, 2},
+                             {apl::Ret_Prof_EYr, 3},
+                             {apl::Ret_Prof_BYr, 4},
+                             {apl::Ret_Prof_EYr, 4}}));
+  EXPECT_EQ(given(4), (Given{{apl::Ret_Prof_BYr, 4}, {apl::Ret_Prof_EYr, 4}}));
+  EXPECT_EQ(cell_leading_number(state_->engine.StatPLArr(apl::Ret_Prof_EYr, 2)), 0);
+  document().put_cells(Retained_Profit_Rolled(*state_, 1));
+  const double closing[] = {1100, 1200, 1300, 1400};
+  for (int16_t p = 1; p <= 4; ++p)
+    EXPECT_EQ(cell_leading_number(state_->engine.StatPLArr(apl::Ret_Prof_EYr, p)), closing[p - 1]) << p;
+  EXPECT_TRUE(given(1).empty());
+  pl(apl::Net_Prof, 3) = Cell(static_cast<double>(INT_MAX));
+  EXPECT_THROW(Retained_Profit_Rolled(*state_, 1), QvError);
+  state_->company.CurrCountry = "US";
+  EXPECT_TRUE(given(1).empty());
+}
+
 TEST_F(AuRetainedProfitDocument, TheBalanceSheetTakesEachPeriodsClosingRetainedProfitAndItsTotalsFollow) {
   for (int16_t p = 1; p <= 4; ++p) {
     pl(apl::Ret_Prof_EYr, p) = Cell(100.0 * p);

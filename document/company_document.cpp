@@ -459,14 +459,6 @@ void CompanyDocument::write_carried(const std::vector<PeriodItemAmount>& carried
   put_cells(Retained_Profit_Aligned(state_));
 }
 
-void CompanyDocument::work_out_operating_profit_after_tax() {
-  Set_Operating_Profit_After_Tax(state_.engine.StatPLArr.write(key_), state_.company.NumYrs);
-}
-
-void CompanyDocument::roll_retained_profit(int16_t first) {
-  Update_RetProf_Details(state_.engine.StatPLArr.write(key_), state_.company.NumYrs, first);
-}
-
 void CompanyDocument::work_out_column(int16_t period) {
   DocumentChange change(*this);
   const std::vector<ItemAmount> worked = column_totals(period, {}, {});

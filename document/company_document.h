@@ -162,25 +162,6 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // over shown_cost_record).
   bool shown_expenses_differ() const;
 
-  // The Australian balance sheet's follow-up of the P&L's retained profit
-  // (its copy, its equity totals and differences) is worked out by
-  // au_retained_profit_rules.h and written by put_cells. The two steps below
-  // write the P&L without announcing it, as the screens that run them
-  // expect.
-
-  // Australian layout: the P&L's operating profit after tax of every period
-  // worked out from its profit before tax and its tax as the table holds
-  // them (Set_Operating_Profit_After_Tax); announces nothing: the P&L screen
-  // shows it as it loads.
-  void work_out_operating_profit_after_tax();
-
-  // Australian layout: the P&L's opening and closing retained profit of
-  // every period from `first` through the last rolled from the net profit
-  // and the appropriation the table holds (Update_RetProf_Details: a result
-  // beyond the 32-bit range raises 6 and writes nothing); announces nothing:
-  // the balance sheet's roll-over step works out its differences next.
-  void roll_retained_profit(int16_t first);
-
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
   void set_blank(Statement statement, int16_t item, int16_t period);
@@ -236,8 +217,9 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // balance sheet mirrors into it and works out the balance-sheet sections
   // that count them, all or none; a refused total leaves every table as it
   // was. put_cells writes cells a rule of the statement worked out
-  // (changes_in_equity_rules.h), or of the Australian retained profit
-  // (au_retained_profit_rules.h), as they are given, all or none. Either
+  // (changes_in_equity_rules.h), of the Australian retained profit and its
+  // follow-up (au_retained_profit_rules.h) or of the operating profit after
+  // tax (profit_loss_rules.h), as they are given, all or none. Either
   // announces each statement's changed cells once.
   void put_cells(const StatementCells& cells);
   // The US statement's own screen as the document works it out for each of

@@ -46,9 +46,14 @@ AUPLTotals AU_PL_Totals(const AUPLAmounts& a) {
   return t;
 }
 
-void Set_Operating_Profit_After_Tax(Table& pl, int16_t periods) {
-  for (int p = 1; p <= periods; ++p)
-    store_figure(pl(aus::pl::OpProfAT_B, p), Cell(Operating_Profit_After_Tax_Shown(pl, p)));
+StatementCells Operating_Profit_After_Tax_Cells(const Table& pl, int16_t periods) {
+  StatementCells cells;
+  for (int16_t p = 1; p <= periods; ++p) {
+    Cell cell = pl(aus::pl::OpProfAT_B, p);
+    store_figure(cell, Cell(Operating_Profit_After_Tax_Shown(pl, p)));
+    if (!(cell == pl(aus::pl::OpProfAT_B, p))) cells.push_back({Statement::ProfitLoss, aus::pl::OpProfAT_B, p, cell});
+  }
+  return cells;
 }
 
 int32_t After_Tax(int32_t before_tax, int32_t tax) { return sub32(before_tax, tax); }

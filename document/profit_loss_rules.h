@@ -17,6 +17,7 @@
 #include "cost_record.h"
 #include "item_amount.h"
 #include "recalc_driver.h"
+#include "statement_cells.h"
 #include "table.h"
 
 namespace qv {
@@ -64,11 +65,12 @@ struct AUPLTotals {
 
 AUPLTotals AU_PL_Totals(const AUPLAmounts& a);
 
-// The P&L's (StatPLArr's) aus::pl::OpProfAT_B (operating profit after tax,
-// before the extraordinary items) of every period 1 to `periods`, as the
-// P&L screen shows it as it loads (Operating_Profit_After_Tax_Shown,
-// operating_profit_after_tax.h), through the document.
-void Set_Operating_Profit_After_Tax(Table& pl, int16_t periods);
+// The P&L's (`pl`, StatPLArr's) aus::pl::OpProfAT_B (operating profit after
+// tax, before the extraordinary items) of every period 1 to `periods`, as
+// the P&L screen shows it as it loads (Operating_Profit_After_Tax_Shown,
+// operating_profit_after_tax.h): the cells that differ from what `pl`
+// holds, for the document to write (CompanyDocument::put_cells).
+StatementCells Operating_Profit_After_Tax_Cells(const Table& pl, int16_t periods);
 
 // An amount less its tax (the Australian extraordinary items after tax).
 int32_t After_Tax(int32_t before_tax, int32_t tax);

@@ -90,10 +90,12 @@ TEST(AUPLTotals, OperatingProfitAfterTaxOfEveryPeriod) {
   pl(65, 1) = Cell(300.0);
   pl(64, 2) = Cell(std::string("500 est."));  // read by its leading number
   pl(65, 3) = Cell(40.0);
-  Set_Operating_Profit_After_Tax(pl, state->company.NumYrs);
+  company_document(*state).put_cells(Operating_Profit_After_Tax_Cells(pl, state->company.NumYrs));
   EXPECT_EQ(cell_leading_number(pl(67, 1)), 700);
   EXPECT_EQ(cell_leading_number(pl(67, 2)), 500);
   EXPECT_EQ(cell_leading_number(pl(67, 3)), -40);
+  // Worked out again, nothing differs.
+  EXPECT_TRUE(Operating_Profit_After_Tax_Cells(pl, state->company.NumYrs).empty());
 }
 
 TEST(USPLTotals, TenAmountsGiveTheSixTotals) {

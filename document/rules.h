@@ -7,8 +7,9 @@
 // profit_loss_rules.h  what both layouts share: Operating_Profit_Of
 //                      (Prof_BTax), Interest_Totals, Three_Line_Total;
 //                      the Australian P&L: AU_PL_Totals (OpProfAT_B,
-//                      OpProfAT_A, Net_Prof), Set_Operating_Profit_After_Tax
-//                      (as the P&L loads), After_Tax (NetExtItems_B),
+//                      OpProfAT_A, Net_Prof),
+//                      Operating_Profit_After_Tax_Cells (as the P&L loads),
+//                      After_Tax (NetExtItems_B),
 //                      Other_Appropriation_Total;
 //                      the US P&L: US_PL_Totals (OperIncome ..
 //                      NetIncCommonSH), Two_Nets and Discont_Op_Totals (the
@@ -23,10 +24,12 @@
 // balance_sheet_rules.h  AU_BS_Totals, US_BS_Totals, Balance_Difference
 //                      (TA, TL, TNA or TLSE, Diff); Stock_Totals and the
 //                      other schedules whose sums have a shape of their own
-// au_retained_profit_rules.h  Retained_Profit_Copied, Retained_Profit_Aligned,
-//                      Balance_Differences_From, Equity_Totals_From: the
-//                      Australian balance sheet's follow-up of the P&L's
-//                      retained profit over the periods
+// au_retained_profit_rules.h  Retained_Profit_Rolled (the P&L's opening and
+//                      closing retained profit), Retained_Profit_Copied,
+//                      Retained_Profit_Aligned, Balance_Differences_From,
+//                      Equity_Totals_From: the Australian balance sheet's
+//                      follow-up of the P&L's retained profit over the
+//                      periods
 //
 // The US changes in equity:
 // changes_in_equity_rules.h  Retained_Earnings_Rolled, Retained_Earnings_Moved,

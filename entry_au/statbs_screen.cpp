@@ -45,8 +45,9 @@ StatBSFrm::StatBSFrm(AppState& state, StatBSLinks links, QWidget* parent)
 void StatBSFrm::Roll_Over_Step() {
   CompanyState& c = state().company;
   if (c.RolledOver != kTrue) return;
-  company_document(state()).roll_retained_profit(1);
-  company_document(state()).put_cells(Balance_Differences_From(state(), kLastPeriod));
+  CompanyDocument& document = company_document(state());
+  document.put_cells(Retained_Profit_Rolled(state(), 1));
+  document.put_cells(Balance_Differences_From(state(), kLastPeriod));
   c.RolledOver = kFalse;
 }
 

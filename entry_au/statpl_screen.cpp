@@ -28,6 +28,7 @@
 #include "other_appropriation_schedule.h"
 #include "period_heading_cells.h"
 #include "period_pages.h"
+#include "profit_loss_rules.h"
 #include "prompter.h"
 #include "quarvel_gen_func.h"
 #include "recalc_driver.h"
@@ -138,7 +139,7 @@ StatPLFrm::StatPLFrm(AppState& state, MainWindowView& view, StatPLLinks links, Q
   c.CurrScreenType = ScreenCode::StatPL;
   grid().Display_TextBoxes();
   CompanyDocument& document = company_document(state_);
-  document.work_out_operating_profit_after_tax();
+  document.put_cells(Operating_Profit_After_Tax_Cells(state_.engine.StatPLArr, c.NumYrs));
   // The schedules type into the screen's edit; the strip follows the records
   // as each commit of the P&L leaves them.
   connect(&document, &CompanyDocument::typing_changed, this, [this] { follow_edit(); });

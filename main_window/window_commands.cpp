@@ -302,7 +302,7 @@ void WindowCommands::Process_ShiftLeft_Checks() {
   document.replace([&] {
     Process_ShiftLeft();
     if (!is_aus_exact(c.CurrCountry)) return;
-    document.roll_retained_profit(1);
+    document.put_cells(Retained_Profit_Rolled(state_, 1));
     document.put_cells(Equity_Totals_From(state_, kRollOverPeriods));
   });
 }
