@@ -190,7 +190,7 @@ void Y1Costs::cmdBttn_Click(int index) {
   if (links_.open_schedule) {
     links_.open_schedule(index);
   } else if (index == 0 || index == 3) {
-    frmCOGS(state(), index == 0 ? int16_t{0} : int16_t{1}, grid()).exec();
+    frmCOGS(state(), index == 0 ? int16_t{0} : int16_t{1}, grid(), &section_.edit()).exec();
   } else if (index == 1) {
     frmOthCost(state(), grid(), {}, &section_.edit()).exec();
   } else if (index == 2) {

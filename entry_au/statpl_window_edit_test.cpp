@@ -26,6 +26,7 @@
 #include "scripted_prompter.h"
 #include "statement_table_test_support.h"
 #include "statpl_screen.h"
+#include "three_line_schedule.h"
 
 namespace qv {
 namespace {
@@ -187,6 +188,44 @@ TEST_F(StatPLWindowEdit, TheExpensesBehindTheInterestShowWhatItsTypingLeaves) {
   EXPECT_EQ(num(pl(apl::Net_Int, 1)), 300);
   EXPECT_EQ(num(pl(apl::V_Costs, 2)), 0);
   EXPECT_TRUE(window_edit().holds(Statement::ProfitLoss, apl::V_Costs, 2));
+}
+
+// The cost of goods sold opened from the expenses types into the screen's
+// edit too: the expenses behind show the total it leaves while it is typed,
+// and its close commits its lines alone; gone without its close, its lines
+// leave the edit.
+TEST_F(StatPLWindowEdit, TheCostOfGoodsSoldTypesIntoTheScreensEdit) {
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "gone without its close");
+    open();
+    Y1Costs& costs = open_expenses();
+    enter(costs.grid().cell(Y1Costs::kVC, 1), "200");
+    std::string cogs_behind, total_behind;
+    bool held = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<frmCOGS*>(QApplication::activeModalWidget());
+      if (!d) return;
+      enter(d->grid().cell(frmCOGS::kVCOS, 0), "400");
+      QApplication::processEvents();
+      held = window_edit().holds(Statement::ProfitLoss, apl::VCS, 1) && num(pl(apl::VCS, 1)) == 0;
+      cogs_behind = costs.grid().text(Y1Costs::kCOGS, 0).toStdString();
+      total_behind = costs.grid().text(Y1Costs::kTC, 0).toStdString();
+      if (closed) {
+        d->cmdClose_Click();
+      } else {
+        d->done(QDialog::Rejected);  // ends without its close, as if taken down
+      }
+    });
+    costs.cmdBttn(0)->click();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(cogs_behind, "400");
+    EXPECT_EQ(total_behind, "1,400");
+    EXPECT_EQ(num(pl(apl::VCS, 1)), closed ? 400 : 0);
+    EXPECT_EQ(num(pl(apl::COGS, 1)), closed ? 400 : 0);
+    EXPECT_FALSE(window_edit().holds(Statement::ProfitLoss, apl::VCS, 1));
+    EXPECT_TRUE(window_edit().holds(Statement::ProfitLoss, apl::V_Costs, 2));
+    EXPECT_EQ(num(pl(apl::V_Costs, 2)), 0);
+  }
 }
 
 // What a schedule typed and did not store goes with it: a schedule gone

@@ -70,11 +70,12 @@ std::vector<GridRow> three_line_rows() {
 
 }  // namespace
 
-frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent)
+frmCOGS::frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent, DocumentEdit* window_edit)
     : YearColumnDialog(state, three_line_rows(), CloseSequence::Plain, &parent),
       CurrScrn_(CurrScrn),
       parent_(parent),
       section_(three_line_section(CurrScrn, state.company.CurrCountry)) {
+  if (window_edit) section_.share(*window_edit);
   setObjectName("frmCOGS");
   if (CurrScrn_ == 0) {
     auto* box = new DecidingCheckBox(&grid());

@@ -37,8 +37,11 @@ class frmCOGS : public YearColumnDialog {
  public:
   // `parent`: the grid of the opening screen, whose cells by name take the
   // total (use 1 in the US layout: NonOpCost; uses 0, 2, 3 and the
-  // Australian 1 write none).
-  frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent);
+  // Australian 1 write none). `window_edit`: the edit of the statement
+  // window the schedule is opened from (the P&L screen's), which the figures
+  // typed go to and whose lines of the section the Close commits; none: the
+  // schedule's own.
+  frmCOGS(AppState& state, int16_t CurrScrn, YearColumnGrid& parent, DocumentEdit* window_edit = nullptr);
 
   enum Row : int { kYear, kVCOS, kFCOS, kDepAmort, kTotCOGS };
 

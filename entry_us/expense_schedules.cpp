@@ -24,7 +24,7 @@ void Open_Expense_Schedule(AppState& state, ExpenseParent& expenses, YearColumnD
     case 4: frmPenRet_US(state, expenses, &over).exec(); break;
     case 5: frmDefdComp_US(state, expenses, &over).exec(); break;
     case 6: frmOthCost_US(state, expenses, &over).exec(); break;
-    case 7: frmCOGS(state, kNonOperatingExpenses, over.grid()).exec(); break;
+    case 7: frmCOGS(state, kNonOperatingExpenses, over.grid(), expenses.window_edit()).exec(); break;
     case 8: frmUnreal_US(state, expenses, &over).exec(); break;
     default: break;
   }

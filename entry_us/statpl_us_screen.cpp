@@ -274,7 +274,7 @@ void frmStatPL_US::cmdBttn_Click(int index) {
   if (links_.open_schedule) {
     links_.open_schedule(index);
   } else if (index == 6) {
-    frmCOGS(state_, kCumulativeEffect, grid()).exec();
+    frmCOGS(state_, kCumulativeEffect, grid(), edit_).exec();
   } else {
     Open_US_PL_Schedule(state_, *this, index, this);
   }
