@@ -146,25 +146,23 @@ CostRec move_record(const CostRec& record, const CostRecordChange& change, std::
 // every period's expenses agree the automatic expenses follow them, so that
 // the operating profit becomes the sales less them; otherwise only the
 // difference follows.
-CostRecordChange detailed_change(const AppState& state, const CostRecordOf& record, int32_t detailed) {
-  if (is_true(ExpensesNotReconciled(state, record))) return {.detailed = detailed};
+CostRecordChange detailed_change(bool unreconciled, int32_t detailed) {
+  if (unreconciled) return {.detailed = detailed};
   return {.detailed = detailed, .automatic = detailed};
 }
 
-PLColumnWorked us_pl_column_totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
-                                   const AmountOfItem& amount, const CostRecordOf& record) {
+PLColumnWorked us_pl_column_totals(int16_t p, std::span<const int16_t> changed, const AmountOfItem& amount,
+                                   const CostRecordOf& record, bool unreconciled) {
   namespace upl = us::pl;
   const int32_t sales = amount(upl::Tot_Sales);
   CostRec rec = record(p);
   std::optional<CostRecordChange> moved;
   if (pl_column_moved(changed, upl::Tot_Sales))
-    rec = move_record(
-        rec, Sales_Change(is_true(ExpensesNotReconciled(state, record)), sales, amount(upl::OperIncome), rec.Automatic),
-        moved);
+    rec = move_record(rec, Sales_Change(unreconciled, sales, amount(upl::OperIncome), rec.Automatic), moved);
   if (pl_column_moved(changed, upl::OperIncome))
     rec = move_record(rec, Operating_Profit_Change(sales, amount(upl::OperIncome)), moved);
   if (pl_column_moved(changed, upl::Tot_Costs))
-    rec = move_record(rec, detailed_change(state, record, amount(upl::Tot_Costs)), moved);
+    rec = move_record(rec, detailed_change(unreconciled, amount(upl::Tot_Costs)), moved);
   const USPLTotals t = US_PL_Totals({.Sale = sales,
                                      .Expense = rec.Automatic,
                                      .OthInc = amount(upl::Tot_OthInc),
@@ -185,7 +183,7 @@ PLColumnWorked us_pl_column_totals(const AppState& state, int16_t p, std::span<c
 }
 
 PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
-                                   const AmountOfItem& amount, const CostRecordOf& record) {
+                                   const AmountOfItem& amount, const CostRecordOf& record, bool unreconciled) {
   namespace apl = aus::pl;
   const int32_t sales = amount(apl::Tot_Sales);
   int32_t operating = amount(apl::Prof_BTax);
@@ -193,9 +191,8 @@ PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<c
   std::optional<CostRecordChange> moved;
   CostRec rec = record(p);
   if (pl_column_moved(changed, apl::Tot_Costs))
-    rec = move_record(rec, detailed_change(state, record, amount(apl::Tot_Costs)), moved);
-  const bool follows = !is_true(ExpensesNotReconciled(state, record));
-  if (follows && (pl_column_moved(changed, apl::Tot_Sales) || pl_column_moved(changed, apl::Tot_Costs))) {
+    rec = move_record(rec, detailed_change(unreconciled, amount(apl::Tot_Costs)), moved);
+  if (!unreconciled && (pl_column_moved(changed, apl::Tot_Sales) || pl_column_moved(changed, apl::Tot_Costs))) {
     // The operating profit the statutory screen shows of the sales and the
     // expenses.
     operating = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::Prof_BTax,
@@ -218,11 +215,13 @@ PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<c
 }  // namespace
 
 PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
-                                const AmountOfItem& amount, const CostRecordOf& record) {
+                                const AmountOfItem& amount, const CostRecordOf& record, const CostRecordOf& shown) {
   const CostRecordOf read =
       record ? record : CostRecordOf([&state](int16_t period) { return state.engine.CostRec_Arr[period]; });
-  if (is_aus_exact(state.company.CurrCountry)) return au_pl_column_totals(state, p, changed, amount, read);
-  return us_pl_column_totals(state, p, changed, amount, read);
+  const bool unreconciled = is_true(ExpensesNotReconciled(state, shown ? shown : read));
+  if (is_aus_exact(state.company.CurrCountry))
+    return au_pl_column_totals(state, p, changed, amount, read, unreconciled);
+  return us_pl_column_totals(p, changed, amount, read, unreconciled);
 }
 
 }  // namespace qv

@@ -231,8 +231,12 @@ struct PLColumnWorked {
 //
 // The cost-reconciliation records are read through `record` (an open
 // edit's view of them, CompanyDocument::shown_cost_record); none given,
-// from CostRec_Arr.
+// from CostRec_Arr. Whether every period's expenses agree is read from
+// `shown`, the records as the screens show them, the moves the open edits
+// hold counted (so a commit leaves what the screens showed while it was
+// typed); none given, from `record`.
 PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
-                                const AmountOfItem& amount, const CostRecordOf& record = {});
+                                const AmountOfItem& amount, const CostRecordOf& record = {},
+                                const CostRecordOf& shown = {});
 
 }  // namespace qv

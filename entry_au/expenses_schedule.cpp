@@ -133,9 +133,10 @@ void Y1Costs::Calc_Cost_Details(int col, int16_t period) {
   // (which the section types into) until the column is stored.
   DocumentEdit& edit = section_.edit();
   if (DiffAtLoad_) {
-    const int32_t difference = edit.move_cost_record(period, {.detailed = total}, expense_items()).Difference;
+    const CostRec record = edit.move_cost_record(period, {.detailed = total}, expense_items());
     g.set_amount(kTC, i, total);
-    g.set_amount(kDiffCost, i, difference);
+    g.set_amount(kAutoCosts, i, record.Automatic);
+    g.set_amount(kDiffCost, i, record.Difference);
     DisplayInfoIfDifference();
     return;
   }

@@ -228,6 +228,32 @@ TEST_F(StatPLWindowEdit, TheCostOfGoodsSoldTypesIntoTheScreensEdit) {
   }
 }
 
+// An operating profit typed and held on the screen leaves the expenses
+// disagreeing as the screens show them: a cost of goods sold stored in
+// another period then leaves that period's operating profit as the screen
+// showed it while it was typed, and only the difference follows.
+TEST_F(StatPLWindowEdit, AStoreLeavesWhatTheScreensShowedWhileTheExpensesDisagree) {
+  open();
+  enter(screen().grid().cell(StatPLFrm::kOpProf, 0), "3000");
+  Y1Costs& costs = open_expenses();
+  std::string operating_while_typed;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmCOGS*>(QApplication::activeModalWidget());
+    if (!d) return;
+    enter(d->grid().cell(frmCOGS::kVCOS, 1), "400");
+    QApplication::processEvents();
+    operating_while_typed = shown(StatPLFrm::kOpProf, 1);
+    d->cmdClose_Click();
+  });
+  costs.cmdBttn(0)->click();
+  EXPECT_EQ(operating_while_typed, "0");
+  EXPECT_EQ(shown(StatPLFrm::kOpProf, 1), "0");
+  EXPECT_EQ(num(pl(apl::Prof_BTax, 2)), 0);
+  EXPECT_EQ(state_->engine.CostRec_Arr[2], (CostRec{400, 0, 400}));
+  EXPECT_EQ(costs.grid().text(Y1Costs::kAutoCosts, 1).toStdString(), "0");
+  EXPECT_EQ(costs.grid().text(Y1Costs::kDiffCost, 1).toStdString(), "400");
+}
+
 // What a schedule typed and did not store goes with it: a schedule gone
 // without its close drops its lines from the screen's edit, the screen's own
 // figures staying held; the screen gone without storing (its edit with it)
@@ -269,8 +295,12 @@ TEST_F(StatPLWindowEdit, EachStoreWritesTheRecordMovesOfItsOwnLines) {
     Y1Costs& costs = open_expenses();
     enter(costs.grid().cell(Y1Costs::kVC, 1), "200");
     ASSERT_TRUE(costs.cmdClose_Click());
+    // The expenses disagree as the screens show them (the operating profit
+    // typed): the operating profit of the period stored stays, as the
+    // screen showed it while the expenses were typed.
     EXPECT_EQ(num(pl(apl::V_Costs, 2)), 200);
-    EXPECT_EQ(state_->engine.CostRec_Arr[2].Detailed, 200);
+    EXPECT_EQ(num(pl(apl::Prof_BTax, 2)), 0);
+    EXPECT_EQ(state_->engine.CostRec_Arr[2], (CostRec{200, 0, 200}));
     EXPECT_EQ(state_->engine.CostRec_Arr[1], (CostRec{1000, 1000, 0}));
     EXPECT_TRUE(window_edit().holds(Statement::ProfitLoss, apl::Prof_BTax, 1));
     EXPECT_EQ(company_document(*state_).shown_cost_record(1), (CostRec{1000, 2000, -1000}));
