@@ -66,12 +66,17 @@ void CompanyDocument::set_period_months(const std::vector<PeriodMonths>& months,
 std::vector<ExpensePosting> CompanyDocument::post_expense_differences() {
   DocumentChange change(*this);
   for (const HeldCostMove* move : held_cost_moves()) set_cost_record(move->period, move->change);
-  std::vector<ExpensePosting> posted = Post_Expense_Differences(state_, writes());
+  ExpensePostings posted = Post_Expense_Differences(state_, writes());
+  announce_cells(posted.cells);
   change.commit();
-  return posted;
+  return std::move(posted.periods);
 }
 
-void CompanyDocument::post_balance_differences() { Post_Balance_Differences(state_, writes()); }
+void CompanyDocument::post_balance_differences() {
+  DocumentChange change(*this);
+  announce_cells(Post_Balance_Differences(state_, writes()));
+  change.commit();
+}
 
 DocumentFigures CompanyDocument::figures() const {
   const EngineState& e = state_.engine;
@@ -495,10 +500,20 @@ void CompanyDocument::write_cells(const StatementCells& cells, Written& written)
   for (const StatementCell& cell : cells) {
     Table& t = writable(cell.statement);
     t(cell.item, cell.period) = cell.value;
-    const auto s = static_cast<size_t>(cell.statement);
-    if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
-    if (!written.periods[s].contains(cell.period)) written.periods[s].append(cell.period);
+    note_cell(cell, written);
   }
+}
+
+void CompanyDocument::note_cell(const StatementCell& cell, Written& written) {
+  const auto s = static_cast<size_t>(cell.statement);
+  if (!written.items[s].contains(cell.item)) written.items[s].append(cell.item);
+  if (!written.periods[s].contains(cell.period)) written.periods[s].append(cell.period);
+}
+
+void CompanyDocument::announce_cells(const StatementCells& cells) {
+  Written written;
+  for (const StatementCell& cell : cells) note_cell(cell, written);
+  announce(written);
 }
 
 void CompanyDocument::announce(const Written& written) {

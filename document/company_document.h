@@ -175,8 +175,9 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // (reconciliation_postings.h): every period's expense difference posted
   // into the P&L and its cost-reconciliation record (the periods posted
   // returned), or every period's balance-sheet difference posted to the bank
-  // overdraft. Announce nothing: the dialogs show the screens what they
-  // posted. The expense differences posted are those shown: the moves of
+  // overdraft. Each announces the cells it posted, so every view and every
+  // edit's preview follows them (the dialogs also show the closing screen
+  // what they posted). The expense differences posted are those shown: the moves of
   // the records the open edits hold are written first, as the analyst's
   // answer to what was shown (an edit committing later moves them again to
   // the same automatic expenses, the difference staying posted).
@@ -325,6 +326,9 @@ class CompanyDocument : public QObject, public ChangedDocument {
   };
   // Writes each cell as given and notes it in `written`.
   void write_cells(const StatementCells& cells, Written& written);
+  static void note_cell(const StatementCell& cell, Written& written);
+  // Emits changed for the cells a command lent the tables wrote.
+  void announce_cells(const StatementCells& cells);
   // Emits changed for each statement written.
   void announce(const Written& written);
   // set_amounts for the changes in equity, and work_out of one of its

@@ -171,10 +171,17 @@ TEST_F(HeldCostMoves, ALaterCommitStandsOverTheMovesHeldBeforeIt) {
 // Continue in a reconcile dialog posts the differences the screens show: the
 // moves held are written first, and the edit committing later moves the
 // records to the same automatic expenses, the difference staying posted.
+// What the open edits would leave, worked out before the posting, follows
+// it.
 TEST_F(HeldCostMoves, ContinuePostsTheDifferencesShown) {
   edit_->move_cost_record(1, Operating_Profit_Change(1000, 200));
+  edit_->preview();
+  ASSERT_NE(document().open_edits_preview(), nullptr);
   document().post_expense_differences();
   EXPECT_EQ(stored(1), (CostRec{800, 800, 0}));
+  EXPECT_EQ(edit_->amount(Statement::ProfitLoss, us::pl::Tot_Costs, 1), 800);
+  ASSERT_NE(document().open_edits_preview(), nullptr);
+  EXPECT_EQ(cell_leading_number(document().open_edits_preview()->of(Statement::ProfitLoss)(us::pl::Tot_Costs, 1)), 800);
   EXPECT_FALSE(document().shown_expenses_differ());
   edit_->commit();
   EXPECT_EQ(stored(1), (CostRec{800, 800, 0}));

@@ -92,7 +92,7 @@ StatementCells Balance_Differences_Posted(const AppState& state) {
   return cells;
 }
 
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const StatementWrites& tables) {
+ExpensePostings Post_Expense_Differences(AppState& state, const StatementWrites& tables) {
   ExpensePostings posted = Expense_Differences_Posted(state);
   Put_Statement_Cells(tables, posted.cells);
   auto& records = tables.costs;
@@ -101,11 +101,13 @@ std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const Stat
     rec.Detailed = x.manual;
     rec.Difference = x.difference;
   }
-  return std::move(posted.periods);
+  return posted;
 }
 
-void Post_Balance_Differences(AppState& state, const StatementWrites& tables) {
-  Put_Statement_Cells(tables, Balance_Differences_Posted(state));
+StatementCells Post_Balance_Differences(AppState& state, const StatementWrites& tables) {
+  StatementCells cells = Balance_Differences_Posted(state);
+  Put_Statement_Cells(tables, cells);
+  return cells;
 }
 
 }  // namespace qv

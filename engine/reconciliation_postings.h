@@ -55,10 +55,11 @@ ExpensePostings Expense_Differences_Posted(const AppState& state);
 StatementCells Balance_Differences_Posted(const AppState& state);
 
 // The postings as the Continue answer writes them: Expense_Differences_Posted
-// into the P&L and the posted periods' cost-reconciliation records, which it
-// returns; Balance_Differences_Posted into the balance sheet. Each writes
-// into the tables the company's document lent the command that posts.
-std::vector<ExpensePosting> Post_Expense_Differences(AppState& state, const StatementWrites& tables);
-void Post_Balance_Differences(AppState& state, const StatementWrites& tables);
+// into the P&L and the posted periods' cost-reconciliation records;
+// Balance_Differences_Posted into the balance sheet. Each writes into the
+// tables the company's document lent the command that posts, and returns
+// what it wrote.
+ExpensePostings Post_Expense_Differences(AppState& state, const StatementWrites& tables);
+StatementCells Post_Balance_Differences(AppState& state, const StatementWrites& tables);
 
 }  // namespace qv

@@ -77,7 +77,7 @@ TEST(ReconciliationPostings, ExpenseDifferencesGoToFixedExpensesInBothLayouts) {
         EXPECT_EQ(error.number(), c.error);
       }
     } else {
-      EXPECT_EQ(Post_Expense_Differences(*state, test_writes(*state)), c.posted);
+      EXPECT_EQ(Post_Expense_Differences(*state, test_writes(*state)).periods, c.posted);
       const int32_t lines_after[] = {300, c.line_after};
       for (size_t i = 0; i < c.posted.size(); ++i) {
         const ExpensePosting& x = c.posted[i];

@@ -254,6 +254,34 @@ TEST_F(StatPLWindowEdit, AStoreLeavesWhatTheScreensShowedWhileTheExpensesDisagre
   EXPECT_EQ(costs.grid().text(Y1Costs::kDiffCost, 1).toStdString(), "400");
 }
 
+// The expense differences posted at the close move the fixed expenses and
+// the total in the document: the expenses opened again show the total as
+// posted, not as the close worked it out before the posting.
+TEST_F(StatPLWindowEdit, TheExpensesShowTheirTotalAsPostedAtTheClose) {
+  open();
+  enter(screen().grid().cell(StatPLFrm::kOpProf, 0), "3000");
+  Y1Costs& costs = open_expenses();
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<frmCOGS*>(QApplication::activeModalWidget());
+    if (!d) return;
+    enter(d->grid().cell(frmCOGS::kVCOS, 1), "400");
+    d->cmdClose_Click();
+  });
+  costs.cmdBttn(0)->click();
+  prompter_.answers.push_back(MsgAnswer::Yes);  // adjust the fixed expenses by the difference
+  ASSERT_TRUE(costs.cmdClose_Click());
+  QApplication::processEvents();
+  EXPECT_EQ(num(pl(apl::F_Costs, 1)), 1000);
+  EXPECT_EQ(num(pl(apl::Tot_Costs, 1)), 2000);
+  EXPECT_EQ(window_edit().amount(Statement::ProfitLoss, apl::Tot_Costs, 1), 2000);
+  Y1Costs& again = open_expenses();
+  EXPECT_EQ(again.grid().text(Y1Costs::kFC, 0).toStdString(), "1,000");
+  EXPECT_EQ(again.grid().text(Y1Costs::kTC, 0).toStdString(), "2,000");
+  EXPECT_EQ(again.grid().text(Y1Costs::kDiffCost, 0).toStdString(), "0");
+  EXPECT_EQ(again.grid().text(Y1Costs::kTC, 1).toStdString(), "0");
+  EXPECT_EQ(again.grid().text(Y1Costs::kDiffCost, 1).toStdString(), "0");
+}
+
 // What a schedule typed and did not store goes with it: a schedule gone
 // without its close drops its lines from the screen's edit, the screen's own
 // figures staying held; the screen gone without storing (its edit with it)
