@@ -64,7 +64,6 @@ std::vector<int16_t> expense_items() {
 
 Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
     : YearColumnDialog(state, expenses_rows(), CloseSequence::Plain, parent.widget()),
-      parent_(parent),
       links_(std::move(links)) {
   section_.share(parent.window_edit());
   setObjectName("Y1Costs");
@@ -263,8 +262,9 @@ bool Y1Costs::cmdClose_Click() {
     switch (answer) {
       case ReconcileAnswer::Continue: {
         if (!links_.reconcile_posts) grid().run_guarded([&] { company_document(state()).post_expense_differences(); });
+        // The document announces what was posted; the P&L screen's strip
+        // follows it.
         cmdInfo_->hide();
-        parent_.expense_differences_posted();
         c.DataChanged = 1;
         break;
       }

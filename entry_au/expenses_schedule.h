@@ -114,7 +114,6 @@ class Y1Costs : public YearColumnDialog {
   static constexpr int kButtonRows[] = {kCOGS, kOC, kNetInterest, kNonOpCost};
   ReconcileAnswer ask_reconcile();
 
-  StatPLParent& parent_;
   Y1CostsLinks links_;
   bool DiffAtLoad_ = false;
   QToolButton* cmdInfo_;

@@ -56,10 +56,6 @@ class StatPLParent {
   virtual QWidget* widget() = 0;
   // The screen's open edit, which the schedules opened from it type into.
   virtual DocumentEdit& window_edit() = 0;
-  // The expenses schedule posted the differences of the expenses at its
-  // close, which the document does not announce: the screen shows the
-  // records as they now stand.
-  virtual void expense_differences_posted() = 0;
 };
 
 }  // namespace qv

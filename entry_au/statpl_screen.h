@@ -102,7 +102,6 @@ class StatPLFrm : public ProfitLossSummary, public OpenScreens, public StatPLPar
   // The main window's hooks.
   QWidget* widget() override { return this; }
   DocumentEdit& window_edit() override { return *edit_; }
-  void expense_differences_posted() override { Colour_Cost_Strip(); }
   void commit(AppState& state);
   void unload(AppState& state);
   void redisplay(AppState&) {}
