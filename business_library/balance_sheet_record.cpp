@@ -1,6 +1,8 @@
 // Balance-sheet period records: StatBSheet <-> BSArr through the six block
 // maps, and, for the code "US", the changes in equity on loading.
 
+#include "balance_sheet_record.h"
+
 #include <span>
 #include <vector>
 
@@ -48,8 +50,8 @@ void Save_StatBS_Record(const Table& BSArr, std::span<const RowMap> maps, int16_
 
 }  // namespace
 
-void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
-                                         Table& ChangeEqtyArr, const std::string& CurrCountry, int16_t NumCol) {
+int16_t Load_Balance_Sheet(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
+                           Table& ChangeEqtyArr, const std::string& CurrCountry, int16_t NumCol) {
   Database db = Database::open(CurrDB);
   // The US-only parts load for the code "US" exactly, letter case included.
   const bool us = is_us_exact(CurrCountry);
@@ -62,6 +64,26 @@ void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComC
   // The changes in equity load even without balance-sheet rows, so that a
   // later save does not write the reset values over stored ones.
   if (us) Load_ChangeSHEqty_Details(db, ComCode, SubCode, BSArr, ChangeEqtyArr, NumCol);
+  return fill.columns;
+}
+
+std::vector<bool> Balance_Sheet_Load_Rows(const std::string& CurrCountry) {
+  std::vector<bool> rows;
+  auto mark = [&](int row, bool on) {
+    if (static_cast<size_t>(row) >= rows.size()) rows.resize(static_cast<size_t>(row) + 1, false);
+    rows[static_cast<size_t>(row)] = on;
+  };
+  const bool us = is_us_exact(CurrCountry);
+  for (RowMap map : block_maps(kLoadOrder, CurrCountry, us))
+    for (const period_records::RowField& f : map) mark(f.row, true);
+  if (us)
+    for (const period_records::RowField& f : change_equity::balance_sheet_mirror()) mark(f.row, false);
+  return rows;
+}
+
+void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
+                                         Table& ChangeEqtyArr, const std::string& CurrCountry, int16_t NumCol) {
+  Load_Balance_Sheet(CurrDB, ComCode, SubCode, BSArr, ChangeEqtyArr, CurrCountry, NumCol);
 }
 
 void QuarvelGenFunc::Update_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,

@@ -3,6 +3,7 @@
 // Only figure rows are written; headings and separator lines stay as the
 // table set-up left them.
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -205,6 +206,72 @@ void Reset_Statement_Tables(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr
   if (is_us_any_case(CurrCountry)) changes_in_equity_initial(out, ChangeEqtyArr, StartPos, NumCol);
   profit_loss_initial(out, StatPLArr, StartPos, NumCol, CurrCountry);
   balance_sheet_initial(out, StatPLArr, ChangeEqtyArr, CurrCountry, StartPos, NumCol);
+}
+
+namespace {
+
+bool program_layout(const std::string& country) { return is_aus_exact(country) || is_us_exact(country); }
+
+bool marked(const std::vector<bool>& rows, int row) { return static_cast<size_t>(row) < rows.size() && rows[row]; }
+
+// The rows of the balance sheet a reset writes: its sections, the retained
+// profit (earnings) and, in the US layout, the post-retirement block.
+template <typename Fn>
+void for_each_bs_row(bool aus, Fn fn) {
+  const SectionRows& rows = section_rows(aus);
+  for (BsSection section : {BsSection::CurrentAssets, BsSection::NonCurrentAssets, BsSection::CurrentLiabilities,
+                            BsSection::NonCurrentLiabilities, BsSection::ShareholdersEquity})
+    for (const int16_t row : rows.of(section)) fn(row);
+  if (aus) {
+    for (const int16_t row : aus::bs::kRetainedProfitRows) fn(row);
+  } else {
+    for (const int16_t row : us::bs::kRetainedEarningsRows) fn(row);
+    for (const int16_t row : section_rows(false).of(BsSection::PostRetirement)) fn(row);
+  }
+}
+
+// A statement row from period `first` to `last` as a reset from period 1
+// leaves it. Every cell is the 16-bit 0 but the months of period 1: the
+// Australian retained profit carried from the column before period 1 is the
+// 0 of the reset, and so is what the balance sheet's retained profit
+// (earnings) copies from the reset P&L (changes in equity).
+void start_row(Table& table, Statement statement, int row, int16_t first, int16_t last) {
+  if (first > last) return;
+  table.fill_row(row, first, last, zero16());
+  if (statement == Statement::ProfitLoss && row == pl::Months && first == 1) table(row, 1) = Cell(kFirstPeriodMonths);
+}
+
+}  // namespace
+
+void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr,
+                                     const std::string& CurrCountry, const StatementLoadRows& loading, int16_t NumCol) {
+  if (!program_layout(CurrCountry) || (loading.pl.empty() && loading.bs.empty())) {
+    Reset_Statement_Tables(StatPLArr, BSArr, ChangeEqtyArr, CurrCountry, 1, NumCol);
+    return;
+  }
+  const bool aus = is_aus_exact(CurrCountry);
+  if (!aus) zero_rows(ChangeEqtyArr, kChangeEqty, 1, NumCol);
+  for_each_row(aus ? kStatPL_AUS : kStatPL_US, StatPLArr, [&](int row) {
+    if (!marked(loading.pl, row)) start_row(StatPLArr, Statement::ProfitLoss, row, 1, NumCol);
+  });
+  for_each_bs_row(aus, [&](int row) {
+    if (!marked(loading.bs, row)) start_row(BSArr, Statement::BalanceSheet, row, 1, NumCol);
+  });
+}
+
+void Reset_Rows_After_Load(Table& table, Statement statement, const std::string& CurrCountry,
+                           const std::vector<bool>& rows, int16_t filled, int16_t NumCol) {
+  if (!program_layout(CurrCountry) || filled >= NumCol) return;
+  const bool aus = is_aus_exact(CurrCountry);
+  const auto first = static_cast<int16_t>(std::max<int>(filled, 0) + 1);
+  auto reset = [&](int row) {
+    if (marked(rows, row)) start_row(table, statement, row, first, NumCol);
+  };
+  if (statement == Statement::ProfitLoss) {
+    for_each_row(aus ? kStatPL_AUS : kStatPL_US, table, reset);
+  } else if (statement == Statement::BalanceSheet) {
+    for_each_bs_row(aus, reset);
+  }
 }
 
 void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, int16_t NumCol,

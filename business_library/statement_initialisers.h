@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "statement_cells.h"
 #include "table.h"
@@ -38,5 +39,28 @@ StatementCells Changes_In_Equity_Initial(const Table& ChangeEqtyArr, int16_t Sta
 // functions above give it and written before the next is worked out.
 void Reset_Statement_Tables(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, const std::string& CurrCountry,
                             int16_t StartPos, int16_t NumCol);
+
+// The rows of the P&L and the balance sheet an open's load fills in every
+// period column it reaches (true at the row's index); rows beyond a list are
+// not the load's.
+struct StatementLoadRows {
+  std::vector<bool> pl;
+  std::vector<bool> bs;
+};
+
+// The reset of an open, periods 1 to NumCol: what Reset_Statement_Tables
+// writes from period 1, except the rows `loading` marks, which the load
+// fills; Reset_Rows_After_Load gives them their starting values in the
+// columns the load leaves. With no row marked, or for a code other than
+// "AUS" or "US" as the program writes it, the whole reset and no rows left
+// to the load.
+void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr,
+                                     const std::string& CurrCountry, const StatementLoadRows& loading, int16_t NumCol);
+
+// The starting values of the marked rows of one statement (the P&L or the
+// balance sheet) in the period columns after the `filled` its load filled,
+// up to NumCol, as the whole reset gives them.
+void Reset_Rows_After_Load(Table& table, Statement statement, const std::string& CurrCountry,
+                           const std::vector<bool>& rows, int16_t filled, int16_t NumCol);
 
 }  // namespace qv

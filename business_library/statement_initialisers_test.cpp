@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aus_rows.h"
+#include "balance_sheet_record.h"
 #include "country_code.h"
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
@@ -259,6 +260,45 @@ TEST_F(StatementInitialisers, TablesResetInPlaceAsByTheirCells) {
         for (int col = 1; col <= 44; ++col)
           ASSERT_EQ((*a)(row, col), (*b)(row, col))
               << k.country << " " << k.first << "-" << k.last << ": " << row << "," << col;
+  }
+}
+
+// The reset of an open leaves the rows its loads fill to them and completes
+// them after: over any former contents, a load of any reach gives the tables
+// cell for cell (value and kind) as the whole reset and the same load do.
+TEST_F(StatementInitialisers, AResetAroundTheLoadsEqualsTheWholeResetAndTheLoads) {
+  const Cell loaded("loaded");
+  for (const char* country : {"AUS", "US", "aus", "UK"}) {
+    const bool aus = std::string(country) == "AUS";
+    // The loaded rows: the balance sheet's as its load fills them, in the
+    // P&L the months, the retained profit and every third row.
+    qv::StatementLoadRows loading{std::vector<bool>(200, false), qv::Balance_Sheet_Load_Rows(country)};
+    for (int row = 1; row < 200; row += 3) loading.pl[row] = true;
+    for (int row : {2, int{qv::aus::pl::Ret_Prof_BYr}, int{qv::aus::pl::Ret_Prof_EYr}}) loading.pl[row] = true;
+    for (int16_t filled : {int16_t{0}, int16_t{1}, int16_t{7}, int16_t{44}}) {
+      SCOPED_TRACE(std::string(country) + " " + std::to_string(filled));
+      auto load = [&](Table& t, const std::vector<bool>& rows) {
+        for (int row = 1; row <= t.rows(); ++row)
+          if (static_cast<size_t>(row) < rows.size() && rows[row])
+            for (int col = 1; col <= filled; ++col) t(row, col) = loaded;
+      };
+      Statements whole(aus);
+      whole.enter_retained(61);
+      Statements around = whole;
+      qv::Reset_Statement_Tables(whole.pl, whole.bs, whole.ce, country, 1, 44);
+      load(whole.pl, loading.pl);
+      load(whole.bs, loading.bs);
+      qv::Reset_Statement_Tables_For_Load(around.pl, around.bs, around.ce, country, loading, 44);
+      load(around.pl, loading.pl);
+      qv::Reset_Rows_After_Load(around.pl, qv::Statement::ProfitLoss, country, loading.pl, filled, 44);
+      load(around.bs, loading.bs);
+      qv::Reset_Rows_After_Load(around.bs, qv::Statement::BalanceSheet, country, loading.bs, filled, 44);
+      const std::pair<const Table*, const Table*> tables[] = {
+          {&whole.pl, &around.pl}, {&whole.bs, &around.bs}, {&whole.ce, &around.ce}};
+      for (const auto& [a, b] : tables)
+        for (int row = 1; row <= a->rows(); ++row)
+          for (int col = 1; col <= 44; ++col) ASSERT_EQ((*a)(row, col), (*b)(row, col)) << row << "," << col;
+    }
   }
 }
 

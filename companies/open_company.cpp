@@ -15,7 +15,6 @@
 #include "error_messages.h"
 #include "graph_data.h"
 #include "kept_connection.h"
-#include "statement_tables.h"
 #include "main_commands.h"
 #include "messages_afterwards.h"
 #include "number_format.h"
@@ -26,11 +25,13 @@
 #include "qv_error.h"
 #include "recalc_driver.h"
 #include "reset_all_tables.h"
+#include "statement_initialisers.h"
+#include "statement_tables.h"
 #include "store_session.h"
 #include "switch_tables.h"
+#include "us_rows.h"
 #include "valuation_actuals.h"
 #include "valuation_periods.h"
-#include "us_rows.h"
 #include "valuation_results.h"
 #include "value_based_bs.h"
 #include "value_based_pl.h"
@@ -106,12 +107,14 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode) {
 }
 
 void Load_Data_Into_Arrays(AppState& state, const StatementWrites& tables, MainWindowView& view, int32_t CCode,
-                           int32_t SCode) {
+                           int32_t SCode, const StatementLoadRows& loading) {
   CompanyState& c = state.company;
-  Load_StatPL_Details(state, tables, CCode, SCode);
+  const int16_t pl_filled = Load_StatPL_Details(state, tables, CCode, SCode);
+  Reset_Rows_After_Load(tables.pl, Statement::ProfitLoss, c.CurrCountry, loading.pl, pl_filled, kPeriodCols);
   if (failed(state)) return;
   advance(state, view, 10);
-  Load_StatBSheet_Table(state, tables, CCode, SCode, c.NumYrs);
+  const int16_t bs_filled = Load_StatBSheet_Table(state, tables, CCode, SCode, c.NumYrs);
+  Reset_Rows_After_Load(tables.bs, Statement::BalanceSheet, c.CurrCountry, loading.bs, bs_filled, kPeriodCols);
   advance(state, view, 10);
   Load_Adjustments_Table(state, CCode, SCode, c.NumYrs);
   advance(state, view, 5);
@@ -135,7 +138,8 @@ void Load_Data_Into_Arrays(AppState& state, const StatementWrites& tables, MainW
 
 OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, MainWindowView& view,
                              OpenFileWindow& window, IQuarvelGenFunc& lib, const std::string& ComName,
-                             const std::string& SubName, const StoredPeriods& stored) {
+                             const std::string& SubName, const StoredPeriods& stored,
+                             const StatementLoadRows& loading) {
   CompanyState& c = state.company;
   int32_t ccode = 0;
   int32_t scode = 0;
@@ -163,14 +167,14 @@ OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, Mai
     c.FirstDispPeriod = 1;
     c.ErrorFlag = kFalse;
     Reset_Columns_After(state, lib, c.NumYrs);
-    Initialise_Arrays_Before_Load(state, tables, lib, c.NumYrs);
+    Initialise_Arrays_Before_Load(state, tables, lib, c.NumYrs, loading);
     advance(state, view, 10);
     Load_StatPLStatus_Table(state, ccode, scode);
     if (!failed(state)) Load_StatBSStatus_Table(state, ccode, scode);
     if (!failed(state)) Load_AdjStatus_Table(state, ccode, scode);
     if (!failed(state)) {
       advance(state, view, 10);
-      Load_Data_Into_Arrays(state, tables, view, ccode, scode);
+      Load_Data_Into_Arrays(state, tables, view, ccode, scode, loading);
     }
     if (!failed(state)) Display_YearEnd(state, ccode, scode);
     if (failed(state)) {
@@ -205,6 +209,10 @@ OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, Mai
   return OpenResult::Opened;
 }
 
+StatementLoadRows Statement_Load_Rows(const std::string& country) {
+  return {StatPL_Load_Rows(country), StatBSheet_Load_Rows(country)};
+}
+
 OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, OpenFileWindow& window,
                                       IQuarvelGenFunc& lib, const std::string& ComName,
                                       const std::string& SubName) {
@@ -234,7 +242,9 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
   }
   OpenResult result = OpenResult::NotFound;
   window.Replace_Tables(state, [&](const StatementWrites& tables) {
-    result = Process_Open_File(state, tables, view, window, lib, ComName, SubName, stored);
+    // The statement rows the loads fill are reset only where they leave them.
+    result = Process_Open_File(state, tables, view, window, lib, ComName, SubName, stored,
+                               Statement_Load_Rows(c.CurrCountry));
   });
   reading.commit();
   return result;

@@ -12,6 +12,7 @@
 #include "app_state.h"
 #include "main_window_view.h"
 #include "quarvel_gen_func.h"
+#include "statement_initialisers.h"
 #include "statement_writes.h"
 
 namespace qv {
@@ -62,9 +63,11 @@ void Display_YearEnd(AppState& state, int32_t CCode, int32_t SCode);
 // Load_Data_Into_Arrays: the stored figures of the codes into the reset
 // tables, the first three recalculation steps, the graph data, the analysis
 // and its labels, advancing the progress bar by 68 in all. Ends after the
-// P&L when its loader sets ErrorFlag.
+// P&L when its loader sets ErrorFlag. The rows `loading` marks, which the
+// reset left to the loads, take their starting values in the columns the
+// loads leave.
 void Load_Data_Into_Arrays(AppState& state, const StatementWrites& tables, MainWindowView& view, int32_t CCode,
-                           int32_t SCode);
+                           int32_t SCode, const StatementLoadRows& loading);
 
 enum class OpenResult {
   Opened,      // the company is open
@@ -79,10 +82,17 @@ enum class OpenResult {
 // commands, clears both change flags and shows the main menu. A failure after
 // the names were taken leaves no company open (the tables reset, the company
 // commands and the main menu's buttons disabled, CurrCom empty) and hides the
-// progress bar; the failing step's message stands.
+// progress bar; the failing step's message stands. The reset leaves the
+// statement rows `loading` marks to the loads (Statement_Load_Rows); with
+// none marked it is the whole reset.
 OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, MainWindowView& view,
                              OpenFileWindow& window, IQuarvelGenFunc& lib, const std::string& ComName,
-                             const std::string& SubName, const StoredPeriods& stored);
+                             const std::string& SubName, const StoredPeriods& stored,
+                             const StatementLoadRows& loading = {});
+
+// The rows of the P&L and the balance sheet the open's loads fill in the
+// layout of `country`.
+StatementLoadRows Statement_Load_Rows(const std::string& country);
 
 // Process_Data_For_Open_File: resolves the codes by name, starts the progress
 // bar at 0 of 100, reads the stored details (advancing by 2) and, when they

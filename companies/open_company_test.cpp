@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "balance_sheet_maps.h"
 #include "company_save.h"
 #include "company_tables.h"
 #include "core_test_support.h"
+#include "country_code.h"
+#include "database.h"
 #include "demo_companies.h"
 #include "lock_probing_prompter.h"
 #include "number_format.h"
+#include "profit_loss_maps.h"
 #include "quarvel_gen_func.h"
 #include "qv_error.h"
 #include "recalc_driver.h"
@@ -62,6 +68,24 @@ class OpenCompany : public testing::WorkingDbTest {
 
   OpenResult open(const std::string& com, const std::string& sub = "") {
     return Process_Data_For_Open_File(state(), view_, window_, lib_, com, sub);
+  }
+
+  // The open as it stood before its reset left rows to the loads: the whole
+  // reset, then the loads.
+  OpenResult open_after_whole_reset(const std::string& com, const std::string& sub) {
+    int32_t ccode = 0;
+    int32_t scode = 0;
+    if (sub.empty())
+      ccode = lib_.GetComCode(path(), com, company().CurrCountry);
+    else
+      lib_.GetSubCode(path(), sub, company().CurrCountry, ccode, scode);
+    StoredPeriods stored;
+    if (!Display_Years_and_Period_Details(state(), ccode, scode, stored)) return OpenResult::NotStarted;
+    OpenResult result = OpenResult::NotFound;
+    window_.Replace_Tables(state(), [&](const StatementWrites& tables) {
+      result = Process_Open_File(state(), tables, view_, window_, lib_, com, sub, stored, StatementLoadRows{});
+    });
+    return result;
   }
 
   // Saves a company of `periods` periods with every adjustment switched on.
@@ -191,13 +215,27 @@ void OpenCompany::save_full(const std::string& country, int16_t periods, const s
   ASSERT_TRUE(Save_All_Details(*s, v, lib_));
 }
 
+// Every cell of the state's tables that a full reset writes made a stale
+// text: the cells found by resetting a copy all stale.
+void make_stale(AppState& s, IQuarvelGenFunc& lib) {
+  const Cell stale("stale");
+  AppState probe = s;
+  for (const auto& [name, t] : open_tables(probe)) t->fill(stale);
+  Initialise_All_Arrays(probe, test_writes(probe), lib);
+  const auto reset_cells = open_tables(probe);
+  const auto before = open_tables(s);
+  for (size_t i = 0; i < before.size(); ++i)
+    for (int r = 1; r <= before[i].second->rows(); ++r)
+      for (int c = 1; c <= before[i].second->cols(); ++c)
+        if (!((*reset_cells[i].second)(r, c) == stale)) (*before[i].second)(r, c) = stale;
+}
+
 // What the tables held before does not show through an open: over a state
 // whose every cell a full reset writes holds a stale text, the open leaves
 // every table cell for cell as over a full reset. The demo companies, and
 // companies of 24, 7 and 1 periods with every adjustment switched on, of
 // either layout.
 TEST_F(OpenCompany, NothingOfTheTablesBeforeShowsThroughAnOpen) {
-  const Cell stale("stale");
   struct Case {
     std::string name;
     std::function<void()> save;
@@ -216,16 +254,7 @@ TEST_F(OpenCompany, NothingOfTheTablesBeforeShowsThroughAnOpen) {
     SCOPED_TRACE(k.name);
     k.save();
     reset_for(k.country);
-    // The cells a full reset writes, found by resetting a copy all stale.
-    AppState probe = state();
-    for (const auto& [name, t] : open_tables(probe)) t->fill(stale);
-    Initialise_All_Arrays(probe, test_writes(probe), lib_);
-    const auto reset_cells = open_tables(probe);
-    const auto before = open_tables(state());
-    for (size_t i = 0; i < before.size(); ++i)
-      for (int r = 1; r <= before[i].second->rows(); ++r)
-        for (int c = 1; c <= before[i].second->cols(); ++c)
-          if (!((*reset_cells[i].second)(r, c) == stale)) (*before[i].second)(r, c) = stale;
+    make_stale(state(), lib_);
 
     ASSERT_EQ(open(k.name), OpenResult::Opened);
     AppState over_stale = state();
@@ -253,6 +282,81 @@ TEST_F(OpenCompany, ASmallCompanyOpenedAfterABigOneShowsWhatItShowsOpenedFirst) 
       ASSERT_EQ(open(small), OpenResult::Opened);
       EXPECT_EQ(company().NumYrs, periods);
       EXPECT_EQ(table_differences(state(), first), "");
+    }
+  }
+}
+
+// Whatever the file holds, an open leaves every table cell for cell (value
+// and kind) as a fresh reset and the open with the whole reset before its
+// loads do, even over stale cells
+// and a company of more periods opened before. In a file of an earlier
+// version, whose StatPL and StatBSheet lack some fields: a company with a
+// row for each period, one whose rows stop before its periods do, one
+// without balance-sheet rows, and a subsidiary, of either layout.
+TEST_F(OpenCompany, AnOpenLeavesTheTablesAsTheOpenAfterAWholeReset) {
+  struct Case {
+    const char* what;
+    const char* sql;  // what the file loses of the company, "#" its code
+    bool subsidiary;
+  };
+  const Case cases[] = {
+      {"every period", "", false},
+      {"rows short of the periods",
+       "DELETE FROM StatPL WHERE CCode = # AND PeriodNum > 5; DELETE FROM StatBSheet WHERE CCode = # AND PeriodNum > 3",
+       false},
+      {"no balance-sheet rows", "DELETE FROM StatBSheet WHERE CCode = #", false},
+      {"subsidiary", "", true},
+  };
+  auto name_of = [](const char* country, const Case& k) { return std::string(country) + " " + k.what; };
+  auto run = [&](std::string sql, int32_t code) {
+    for (size_t at; (at = sql.find('#')) != std::string::npos;) sql.replace(at, 1, std::to_string(code));
+    for (size_t from = 0; from < sql.size();) {  // one statement at a time
+      const size_t end = std::min(sql.find("; ", from), sql.size());
+      Database::open(path()).execute(sql.substr(from, end - from));
+      from = end + 2;
+    }
+  };
+  for (const char* country : {"AUS", "US"}) {
+    save_full(country, 24, std::string("Big ") + country);
+    for (const Case& k : cases) {
+      const std::string name = name_of(country, k);
+      save_full(country, k.subsidiary ? 9 : 7, name);
+      if (k.subsidiary) {
+        auto s = testing::make_full_company(country, 7);
+        s->company.CurrDB = path();
+        s->company.CurrComName = name;
+        s->company.CurrSubName = name + " subsidiary";
+        s->company.CurrYearEndMonth = 12;
+        RecordingMainWindowView v;
+        ASSERT_TRUE(
+            Add_Subsidiary_Record(s->company, lib_.GetComCode(path(), name, country), name + " subsidiary", country));
+        ASSERT_TRUE(Save_All_Details(*s, v, lib_));
+      }
+      run(k.sql, lib_.GetComCode(path(), name, country));
+    }
+  }
+  for (const char* country : {"AUS", "US"}) {
+    const auto layout = balance_sheet::map_layout(country);
+    run("ALTER TABLE StatPL DROP COLUMN " +
+            std::string(profit_loss::section_map(profit_loss::Section::OthInc, layout)[1].field) +
+            "; ALTER TABLE StatBSheet DROP COLUMN " +
+            balance_sheet::section_map(BsSection::CurrentAssets, layout)[0].field,
+        0);
+  }
+
+  for (const char* country : {"AUS", "US"}) {
+    const std::string big = std::string("Big ") + country;
+    for (const Case& k : cases) {
+      SCOPED_TRACE(name_of(country, k));
+      const std::string com = name_of(country, k);
+      const std::string sub = k.subsidiary ? com + " subsidiary" : "";
+      reset_for(country);
+      ASSERT_EQ(open_after_whole_reset(com, sub), OpenResult::Opened);
+      AppState fresh = state();
+      make_stale(state(), lib_);
+      ASSERT_EQ(open(big), OpenResult::Opened);
+      ASSERT_EQ(open(com, sub), OpenResult::Opened);
+      EXPECT_EQ(table_differences(state(), fresh), "");
     }
   }
 }

@@ -178,12 +178,16 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
 namespace {
 
 // The reset, the value-based result tables from column `first_result` and
-// the adjustment trail from column `first_trail`.
+// the adjustment trail from column `first_trail`; with `loading`, the
+// statements' rows it marks are left to the load.
 void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib, int16_t first_result,
-                       int16_t first_trail) {
+                       int16_t first_trail, const StatementLoadRows* loading) {
   EngineState& e = state.engine;
   const std::string& country = state.company.CurrCountry;
-  Reset_Statement_Tables(tables.pl, tables.bs, tables.equity, country, 1, kPeriodCols);
+  if (loading)
+    Reset_Statement_Tables_For_Load(tables.pl, tables.bs, tables.equity, country, *loading, kPeriodCols);
+  else
+    Reset_Statement_Tables(tables.pl, tables.bs, tables.equity, country, 1, kPeriodCols);
   lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
   if (first_trail <= kPeriodCols) lib.Initialise_AuditArr(e.AuditArr, first_trail, kPeriodCols, country);
   lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, first_result, kPeriodCols, country);
@@ -202,14 +206,14 @@ void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelG
 }  // namespace
 
 void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib) {
-  initialise_arrays(state, tables, lib, 1, 1);
+  initialise_arrays(state, tables, lib, 1, 1, nullptr);
 }
 
 void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
-                                   int16_t periods) {
+                                   int16_t periods, const StatementLoadRows& loading) {
   // The trail after the periods is Reset_Columns_After's, which the open
   // runs first: it leaves those columns as this reset would.
-  initialise_arrays(state, tables, lib, static_cast<int16_t>(std::max<int>(periods, 0) + 1), kPeriodCols + 1);
+  initialise_arrays(state, tables, lib, static_cast<int16_t>(std::max<int>(periods, 0) + 1), kPeriodCols + 1, &loading);
 }
 
 VbBool ExpensesNotReconciled(const AppState& state) {

@@ -16,6 +16,7 @@
 #include "app_state.h"
 #include "command_boundary.h"  // Run_At_Command_Boundary, the rule for reporting failures
 #include "quarvel_gen_func.h"
+#include "statement_initialisers.h"
 #include "statement_writes.h"
 
 namespace qv {
@@ -48,9 +49,11 @@ void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuar
 // Calculate_VBA_PL, Calculate_VBA_BS) writes every cell of theirs the reset
 // would; the adjustment trail not at all, since that recalculation writes
 // its periods and Reset_Columns_After (run before this) the columns after
-// them; the rest as Initialise_All_Arrays.
+// them; the P&L and the balance sheet without the rows `loading` marks,
+// which their loads fill and Reset_Rows_After_Load completes; the rest as
+// Initialise_All_Arrays.
 void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
-                                   int16_t periods);
+                                   int16_t periods, const StatementLoadRows& loading);
 
 // The cost-reconciliation record of a period as a reader sees it.
 using CostRecordOf = std::function<CostRec(int16_t period)>;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "aus_rows.h"
+#include "balance_sheet_record.h"
 #include "country_code.h"
 #include "database.h"
 #include "error_messages.h"
@@ -199,13 +200,21 @@ const std::array<WriteOff, 3> kWriteOffs{{
     {15, kWOFurExp, &EngineState::CapExp_FUREXP},
 }};
 
-bool for_each_row(Database& db, const std::string& country, int32_t CCode, int32_t SCode,
-                  const std::function<void(const StatPLRow& row, int16_t n)>& each) {
+period_records::ColumnFill for_each_row(Database& db, const std::string& country, int32_t CCode, int32_t SCode,
+                                        const std::function<void(const StatPLRow& row, int16_t n)>& each) {
   period_records::PeriodReader reader(db, "StatPL", {CCode, SCode});
   const StatPLRow::Columns columns(reader, country);
   const StatPLRow row(reader, columns);
-  return reader.fill_columns(kPeriodCols, [&](int16_t n) { each(row, n); }).any_row;
+  return reader.fill_columns(kPeriodCols, [&](int16_t n) { each(row, n); });
 }
+
+// The sections Load_StatPL_Record reads after the record's fields: the US
+// ones in the US layout only.
+constexpr Section kUsSections[] = {Section::Sales,          Section::SellGenAdmin, Section::VarExp,
+                                   Section::FixExp,         Section::PenRet,       Section::DefComp,
+                                   Section::UnrealRealLoss, Section::DiscontOper,  Section::NetAccumEff};
+constexpr Section kSharedSections[] = {Section::OthInc,    Section::COGS,    Section::Interest,
+                                       Section::NonOpCost, Section::OthCost, Section::ExtItems};
 
 }  // namespace
 
@@ -283,19 +292,45 @@ void Load_StatPL_Record(AppState& state, const StatPLRowTables& into, const Stat
   Load_StatPL_ExtItems(state, into.pl, row, n);
 }
 
-void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode) {
+std::vector<bool> StatPL_Load_Rows(const std::string& country) {
+  std::vector<bool> rows;
+  auto mark = [&](int row) {
+    if (static_cast<size_t>(row) >= rows.size()) rows.resize(static_cast<size_t>(row) + 1, false);
+    rows[static_cast<size_t>(row)] = true;
+  };
+  auto mark_map = [&](const LoadMap& map) {
+    for (const RowField& f : map) mark(f.row);
+  };
+  const LoadMaps& maps = maps_for(country);
+  const bool aus = is_aus_any_case(country);
+  mark(pl::Months);
+  mark_map(maps.head());
+  if (!aus)
+    for (Section s : kUsSections) mark_map(maps.section(s));
+  for (Section s : kSharedSections) mark_map(maps.section(s));
+  if (aus) {
+    mark(profit_loss::kOpProfitATRow);
+    mark(aus::pl::NetAndOpening);
+  }
+  return rows;
+}
+
+int16_t Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode) {
   CompanyState& company = state.company;
   const StatPLRowTables into{tables.pl, tables.costs, tables.equity};
+  period_records::ColumnFill fill;
   try {
     // One connection for the rows and the label sets.
     SharedConnection connection(company.CurrDB);
-    bool found = false;
     {
       Database db = Database::open(company.CurrDB);
-      found = for_each_row(db, company.CurrCountry, CCode, SCode,
-                           [&](const StatPLRow& row, int16_t n) { Load_StatPL_Record(state, into, row, n); });
+      fill = for_each_row(db, company.CurrCountry, CCode, SCode, [&](const StatPLRow& row, int16_t n) {
+        Load_StatPL_Record(state, into, row, n);
+        fill.columns = n;  // the columns whole so far, should a later row fail
+      });
     }
-    if (!found) message_box("Error. Statutory P&L Record not found.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
+    if (!fill.any_row)
+      message_box("Error. Statutory P&L Record not found.", MsgButtons::Ok, MsgIcon::Critical, "Quarvex");
 
     Load_EXT_Labels(state, CCode, SCode);
     if (is_us_any_case(company.CurrCountry)) {
@@ -306,21 +341,24 @@ void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t
     }
   } catch (const QvError&) {
     Show_Error_Message(company, kReadPLCode);
-    return;
+    return fill.columns;
   }
   company.ErrorFlag = kFalse;
+  return fill.columns;
 }
 
 bool For_Each_StatPL_Row(StoreSession& session, const std::string& country, int32_t CCode, int32_t SCode,
                          const std::function<void(const StatPLRow& row, int16_t n)>& each) {
-  return for_each_row(session.database(), country, CCode, SCode, each);
+  return for_each_row(session.database(), country, CCode, SCode, each).any_row;
 }
 
-void Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
-                           int16_t NumCol) {
+int16_t Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
+                              int16_t NumCol) {
   const CompanyState& c = state.company;
-  QuarvelGenFunc().Load_StatBS_Details(c.CurrDB, CCode, SCode, tables.bs, tables.equity, c.CurrCountry, NumCol);
+  return Load_Balance_Sheet(c.CurrDB, CCode, SCode, tables.bs, tables.equity, c.CurrCountry, NumCol);
 }
+
+std::vector<bool> StatBSheet_Load_Rows(const std::string& country) { return Balance_Sheet_Load_Rows(country); }
 
 void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
   const CompanyState& c = state.company;

@@ -43,6 +43,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app_state.h"
 #include "cell.h"
@@ -68,7 +69,14 @@ struct StatPLRowTables {
 // "Quarvex") and still loads the labels. Ends with ErrorFlag false; any
 // failure ends it at once, reported as message code 9 (ErrorFlag set), the
 // labels not loaded.
-void Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode);
+// Returns the period columns the rows filled (those whole when a row fails).
+int16_t Load_StatPL_Details(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode);
+
+// The rows of StatPLArr (true at the row's index) Load_StatPL_Details writes
+// in every period column it fills, in the layout of `country`: the months,
+// the amounts of the record and of the section readers and, Australian, row
+// 67 and row 81. The heading, written only when stored, is none of them.
+std::vector<bool> StatPL_Load_Rows(const std::string& country);
 
 // A stored P&L row as the load reads it: the StatPL query of the codes,
 // standing on the row being loaded, and the positions of the fields the load
@@ -121,9 +129,13 @@ void Load_StatPL_ExtItems(AppState& state, Table& pl, const StatPLRow& row, int1
 
 // BSArr from StatBSheet and, for the code "US" exactly, ChangeEqtyArr (and
 // its balance-sheet rows) from ChangeSHEqty; "Error. Statutory B/Sheet
-// Record not found." without balance-sheet rows.
-void Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
-                           int16_t NumCol);
+// Record not found." without balance-sheet rows. Returns the period columns
+// the StatBSheet rows filled.
+int16_t Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
+                              int16_t NumCol);
+// The rows of BSArr that load fills in every column its StatBSheet rows
+// reach (the changes in equity's mirror rows are not among them).
+std::vector<bool> StatBSheet_Load_Rows(const std::string& country);
 // AdjArr from Adjustments in the layout of CurrCountry.
 void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
 // WACC_Arr from CostOfEqty.
