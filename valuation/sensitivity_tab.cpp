@@ -37,26 +37,19 @@ SensitivityTab::SensitivityTab(ValuationShell& shell) : PriceTab(shell) {
   QFrame* range = range_panel(
       {&t.txtNumberOfYears, "txtNumberOfYears", &t.txtStartDate, "txtStartDate", &t.txtEndDate, "txtEndDate"});
 
-  QFrame* items = panel();
-  auto* grid = new QGridLayout(items);
-  grid->addWidget(caption("Opening Data"), 0, 1);
-  grid->addWidget(caption("% Change"), 0, 2);
-  grid->addWidget(caption("New Price"), 0, 4);
-  add_row(*grid, 1,
-          {{"NOPAT", &t.txtNopat1, "txtNopat1", 14},
-           {nullptr, &t.txtNopatChange, "txtNopatChange", 8},
-           {.name = "spnNopatInc", .spinner = &t.spnNopatInc},
-           {nullptr, &t.txtNopatInc, "txtNopatInc"}});
-  add_row(*grid, 2,
-          {{"Capital", &t.txtCapital1, "txtCapital1", 14},
-           {nullptr, &t.txtCapitalChange, "txtCapitalChange", 8},
-           {.name = "spnCapitalInc", .spinner = &t.spnCapitalInc},
-           {nullptr, &t.txtCapitalInc, "txtCapitalInc"}});
-  add_row(*grid, 3,
-          {{"WACC %", &t.txtWACC1, "txtWACC1", 14},
-           {nullptr, &t.txtWACCChange, "txtWACCChange", 8},
-           {.name = "spnWACCInc", .spinner = &t.spnWACCInc},
-           {nullptr, &t.txtWACCInc, "txtWACCInc"}});
+  QFrame* items = driver_panel({"Opening Data", "% Change", "", "New Price"},
+                               {{{&t.txtNopat1, "txtNopat1"},
+                                 {&t.txtNopatChange, "txtNopatChange"},
+                                 {.name = "spnNopatInc", .spinner = &t.spnNopatInc},
+                                 {&t.txtNopatInc, "txtNopatInc"}},
+                                {{&t.txtCapital1, "txtCapital1"},
+                                 {&t.txtCapitalChange, "txtCapitalChange"},
+                                 {.name = "spnCapitalInc", .spinner = &t.spnCapitalInc},
+                                 {&t.txtCapitalInc, "txtCapitalInc"}},
+                                {{&t.txtWACC1, "txtWACC1"},
+                                 {&t.txtWACCChange, "txtWACCChange"},
+                                 {.name = "spnWACCInc", .spinner = &t.spnWACCInc},
+                                 {&t.txtWACCInc, "txtWACCInc"}}});
 
   QFrame* prices = panel();
   add_row(*new QGridLayout(prices), 0,

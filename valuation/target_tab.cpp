@@ -47,30 +47,22 @@ TargetTab::TargetTab(ValuationShell& shell) : PriceTab(shell) {
            {"New Share Price", &t.txtTargetNewSharePrice, "txtTargetNewSharePrice"}});
   t.txtTargetedPrice->setText(" ");
 
-  QFrame* changes = panel();
-  auto* grid = new QGridLayout(changes);
-  grid->addWidget(caption("Opening Data"), 0, 1);
-  grid->addWidget(caption("% Change Required"), 0, 2);
-  grid->addWidget(caption("Actual %"), 0, 3);
-  grid->addWidget(caption("Individual Result"), 0, 5);
-  add_row(*grid, 1,
-          {{"NOPAT", &t.txtTargetOpenNopat, "txtTargetOpenNopat", 14},
-           {nullptr, &t.txtTargetChangeNopat, "txtTargetChangeNopat", 8},
-           {nullptr, &t.txtTargetActualNopat, "txtTargetActualNopat", 8},
-           {.name = "spnNopatTarget", .spinner = &t.spnNopatTarget},
-           {nullptr, &t.txtTargetNopat, "txtTargetNopat"}});
-  add_row(*grid, 2,
-          {{"Capital", &t.txtTargetOpenCapital, "txtTargetOpenCapital", 14},
-           {nullptr, &t.txtTargetChangeCapital, "txtTargetChangeCapital", 8},
-           {nullptr, &t.txtTargetActualCapital, "txtTargetActualCapital", 8},
-           {.name = "spnCapitalTarget", .spinner = &t.spnCapitalTarget},
-           {nullptr, &t.txtTargetCapital, "txtTargetCapital"}});
-  add_row(*grid, 3,
-          {{"WACC %", &t.txtTargetOpenWACC, "txtTargetOpenWACC", 14},
-           {nullptr, &t.txtTargetChangeWACC, "txtTargetChangeWACC", 8},
-           {nullptr, &t.txtTargetActualWACC, "txtTargetActualWACC", 8},
-           {.name = "spnWACCTarget", .spinner = &t.spnWACCTarget},
-           {nullptr, &t.txtTargetWACC, "txtTargetWACC"}});
+  QFrame* changes = driver_panel({"Opening Data", "% Change Required", "Actual %", "", "Individual Result"},
+                                 {{{&t.txtTargetOpenNopat, "txtTargetOpenNopat"},
+                                   {&t.txtTargetChangeNopat, "txtTargetChangeNopat"},
+                                   {&t.txtTargetActualNopat, "txtTargetActualNopat"},
+                                   {.name = "spnNopatTarget", .spinner = &t.spnNopatTarget},
+                                   {&t.txtTargetNopat, "txtTargetNopat"}},
+                                  {{&t.txtTargetOpenCapital, "txtTargetOpenCapital"},
+                                   {&t.txtTargetChangeCapital, "txtTargetChangeCapital"},
+                                   {&t.txtTargetActualCapital, "txtTargetActualCapital"},
+                                   {.name = "spnCapitalTarget", .spinner = &t.spnCapitalTarget},
+                                   {&t.txtTargetCapital, "txtTargetCapital"}},
+                                  {{&t.txtTargetOpenWACC, "txtTargetOpenWACC"},
+                                   {&t.txtTargetChangeWACC, "txtTargetChangeWACC"},
+                                   {&t.txtTargetActualWACC, "txtTargetActualWACC"},
+                                   {.name = "spnWACCTarget", .spinner = &t.spnWACCTarget},
+                                   {&t.txtTargetWACC, "txtTargetWACC"}}});
 
   t.cmdExit = named(new QPushButton("&Close"), "cmdExit");
   stack_panels(*this, {title, range, prices, changes}, t.cmdExit);
@@ -145,7 +137,8 @@ void TargetTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
   const bool nopat = driver == TargetDriver::Nopat;
   const ActualBoxRefs r = actual_refs(nopat ? Box::Nopat : Box::Capital);
   const std::string why = price_tabs::Negative_Opening_Reason(driver);
-  for (QLineEdit* box : {r.opening, r.change, r.individual}) negative ? Lock_TextBox_Red(*box, why) : Lock_TextBox(*box);
+  for (QLineEdit* box : {r.opening, r.change, r.individual})
+    negative ? Lock_TextBox_Red(*box, why) : Lock_TextBox(*box);
   (nopat ? ui_.spnNopatTarget : ui_.spnCapitalTarget)->setEnabled(!negative);
 }
 
