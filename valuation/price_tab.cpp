@@ -3,14 +3,36 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "form_helpers.h"
 #include "number_format.h"
 #include "price_run.h"
+#include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "screen_support.h"
+#include "spin_button.h"
 #include "valuation_session.h"
 #include "valuation_shell.h"
 
 namespace qv {
+
+void PriceTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
+  driver_boxes(TargetDriver::Nopat).opening->setText(nopat);
+  driver_boxes(TargetDriver::Capital).opening->setText(capital);
+  driver_boxes(TargetDriver::WACC).opening->setText(wacc);
+}
+
+void PriceTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
+  const DriverBoxes b = driver_boxes(driver);
+  if (negative) {
+    const std::string why = price_tabs::Negative_Opening_Reason(driver);
+    for (QLineEdit* box : {b.opening, b.change, b.result}) Lock_TextBox_Red(*box, why);
+  } else {
+    Lock_TextBox(*b.opening);
+    Lock_TextBox(*b.result);
+    b.change_typed ? Unlock_TextBox(*b.change) : Lock_TextBox(*b.change);
+  }
+  b.spinner->setEnabled(!negative);
+}
 
 bool PriceTab::Growth_Routine() {
   return shell_.price_run().Growth_Routine(session_.Growth_Value(), session_.Constant_Periods());

@@ -10,15 +10,24 @@
 #include <QString>
 #include <string>
 
+#include "target_solver.h"
 #include "valuation_tab.h"
 
 class QLineEdit;
 
 namespace qv {
 
+class SpinButton;
+
 class PriceTab : public ValuationTab {
  public:
   using ValuationTab::ValuationTab;
+
+  // The opening data of the drivers.
+  void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
+  // A negative opening NOPAT or capital marked (its boxes red, saying why,
+  // its spinner off) or, no longer negative, unmarked.
+  void Mark_Negative_Opening(TargetDriver driver, bool negative);
 
   // ---- What the routines show and read on either tab ----
   virtual void Show_Current_Price(const QString& price) = 0;
@@ -31,6 +40,18 @@ class PriceTab : public ValuationTab {
   virtual void Show_Base_Changes() {}
 
  protected:
+  // A driver's boxes on the tab: its opening figure, its change (one the
+  // analyst types when `change_typed`, else one worked out), its price, and
+  // its spinner.
+  struct DriverBoxes {
+    QLineEdit* opening;
+    QLineEdit* change;
+    QLineEdit* result;
+    SpinButton* spinner;
+    bool change_typed;
+  };
+  virtual DriverBoxes driver_boxes(TargetDriver driver) const = 0;
+
   // The base projection of the tab on show (constant, no change) revalued
   // over the range, its price shown as the tab's current price.
   void Set_Base_Projection();

@@ -119,26 +119,14 @@ bool SensitivityTab::tab_event(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void SensitivityTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
-  ui_.txtNopat1->setText(nopat);
-  ui_.txtCapital1->setText(capital);
-  ui_.txtWACC1->setText(wacc);
-}
-
-void SensitivityTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
-  const bool nopat = driver == TargetDriver::Nopat;
-  QLineEdit* opening = nopat ? ui_.txtNopat1 : ui_.txtCapital1;
-  QLineEdit* change = nopat ? ui_.txtNopatChange : ui_.txtCapitalChange;
-  QLineEdit* result = nopat ? ui_.txtNopatInc : ui_.txtCapitalInc;
-  if (negative) {
-    const std::string why = price_tabs::Negative_Opening_Reason(driver);
-    for (QLineEdit* box : {opening, change, result}) Lock_TextBox_Red(*box, why);
-  } else {
-    Lock_TextBox(*opening);
-    Lock_TextBox(*result);
-    Unlock_TextBox(*change);
+PriceTab::DriverBoxes SensitivityTab::driver_boxes(TargetDriver driver) const {
+  switch (driver) {
+    case TargetDriver::Nopat: return {ui_.txtNopat1, ui_.txtNopatChange, ui_.txtNopatInc, ui_.spnNopatInc, true};
+    case TargetDriver::Capital:
+      return {ui_.txtCapital1, ui_.txtCapitalChange, ui_.txtCapitalInc, ui_.spnCapitalInc, true};
+    case TargetDriver::WACC: break;
   }
-  (nopat ? ui_.spnNopatInc : ui_.spnCapitalInc)->setEnabled(!negative);
+  return {ui_.txtWACC1, ui_.txtWACCChange, ui_.txtWACCInc, ui_.spnWACCInc, true};
 }
 
 void SensitivityTab::Lock_Boxes() {

@@ -40,10 +40,6 @@ class SensitivityTab : public PriceTab {
   void Apply_Capital_Change();
 
   // ---- Start-up and the tab switch ----
-  // The opening data; a negative NOPAT or capital marked (its boxes red,
-  // saying why, its spinner off) or, no longer negative, unmarked.
-  void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
-  void Mark_Negative_Opening(TargetDriver driver, bool negative);
   void Lock_Boxes();
   void Set_Help_Context_IDs(int topic);
   // The tab shown: the number of periods applied again when it holds one.
@@ -69,6 +65,7 @@ class SensitivityTab : public PriceTab {
 
  protected:
   bool tab_event(QObject* watched, QEvent* event) override;
+  DriverBoxes driver_boxes(TargetDriver driver) const override;
 
  private:
   friend struct testing::ValuationTabControls;

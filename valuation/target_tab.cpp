@@ -127,19 +127,15 @@ bool TargetTab::tab_event(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TargetTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
-  ui_.txtTargetOpenNopat->setText(nopat);
-  ui_.txtTargetOpenCapital->setText(capital);
-  ui_.txtTargetOpenWACC->setText(wacc);
-}
-
-void TargetTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
-  const bool nopat = driver == TargetDriver::Nopat;
-  const ActualBoxRefs r = actual_refs(nopat ? Box::Nopat : Box::Capital);
-  const std::string why = price_tabs::Negative_Opening_Reason(driver);
-  for (QLineEdit* box : {r.opening, r.change, r.individual})
-    negative ? Lock_TextBox_Red(*box, why) : Lock_TextBox(*box);
-  (nopat ? ui_.spnNopatTarget : ui_.spnCapitalTarget)->setEnabled(!negative);
+PriceTab::DriverBoxes TargetTab::driver_boxes(TargetDriver driver) const {
+  switch (driver) {
+    case TargetDriver::Nopat:
+      return {ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat, ui_.txtTargetNopat, ui_.spnNopatTarget, false};
+    case TargetDriver::Capital:
+      return {ui_.txtTargetOpenCapital, ui_.txtTargetChangeCapital, ui_.txtTargetCapital, ui_.spnCapitalTarget, false};
+    case TargetDriver::WACC: break;
+  }
+  return {ui_.txtTargetOpenWACC, ui_.txtTargetChangeWACC, ui_.txtTargetWACC, ui_.spnWACCTarget, false};
 }
 
 void TargetTab::Lock_Boxes() {

@@ -66,10 +66,6 @@ class TargetTab : public PriceTab {
   void Clear_WACC_Target_Result();
 
   // ---- Start-up and the tab switch ----
-  void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
-  // A negative opening NOPAT or capital marked (its boxes red, saying why,
-  // its spinner off) or, no longer negative, unmarked.
-  void Mark_Negative_Opening(TargetDriver driver, bool negative);
   void Lock_Boxes();
   void Clear_Target_Boxes();
   // The prices and changes the tab worked out emptied (its results no longer
@@ -96,6 +92,7 @@ class TargetTab : public PriceTab {
 
  protected:
   bool tab_event(QObject* watched, QEvent* event) override;
+  DriverBoxes driver_boxes(TargetDriver driver) const override;
 
  private:
   friend struct testing::ValuationTabControls;
