@@ -15,6 +15,13 @@
 
 namespace qv {
 
+void PriceTab::Show_Current_Price(const QString& price) { range_boxes().current_price->setText(price); }
+void PriceTab::Show_New_Share_Price(const QString& price) { range_boxes().new_price->setText(price); }
+void PriceTab::Show_Start_Date(const QString& date) { range_boxes().start->setText(date); }
+std::string PriceTab::Start_Date_Text() const { return price_tabs::text_of(*range_boxes().start); }
+QString PriceTab::Periods_Text() const { return range_boxes().periods->text(); }
+double PriceTab::Periods_Value() const { return price_tabs::number_in(*range_boxes().periods); }
+
 void PriceTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
   driver_boxes(TargetDriver::Nopat).opening->setText(nopat);
   driver_boxes(TargetDriver::Capital).opening->setText(capital);

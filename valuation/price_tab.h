@@ -30,16 +30,28 @@ class PriceTab : public ValuationTab {
   void Mark_Negative_Opening(TargetDriver driver, bool negative);
 
   // ---- What the routines show and read on either tab ----
-  virtual void Show_Current_Price(const QString& price) = 0;
+  void Show_Current_Price(const QString& price);
+  void Show_New_Share_Price(const QString& price);
+  void Show_Start_Date(const QString& date);
   virtual void Show_End_Date(const std::string& date) = 0;
-  virtual std::string Start_Date_Text() const = 0;
-  virtual QString Periods_Text() const = 0;
-  virtual double Periods_Value() const = 0;  // the number of periods, 0 when it is no number
+  std::string Start_Date_Text() const;
+  QString Periods_Text() const;
+  double Periods_Value() const;  // the number of periods, 0 when it is no number
   // The change boxes as a base projection leaves them (the Sensitivity
   // tab's; the Target tab has none to show).
   virtual void Show_Base_Changes() {}
 
  protected:
+  // The tab's range and price boxes: the number of periods, the start and
+  // end dates, the current and the new share price.
+  struct TabBoxes {
+    QLineEdit* periods;
+    QLineEdit* start;
+    QLineEdit* end;
+    QLineEdit* current_price;
+    QLineEdit* new_price;
+  };
+  virtual TabBoxes range_boxes() const = 0;
   // A driver's boxes on the tab: its opening figure, its change (one the
   // analyst types when `change_typed`, else one worked out), its price, and
   // its spinner.

@@ -119,6 +119,10 @@ bool SensitivityTab::tab_event(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+PriceTab::TabBoxes SensitivityTab::range_boxes() const {
+  return {ui_.txtNumberOfYears, ui_.txtStartDate, ui_.txtEndDate, ui_.txtCurrentSharePrice, ui_.txtNewSharePrice};
+}
+
 PriceTab::DriverBoxes SensitivityTab::driver_boxes(TargetDriver driver) const {
   switch (driver) {
     case TargetDriver::Nopat: return {ui_.txtNopat1, ui_.txtNopatChange, ui_.txtNopatInc, ui_.spnNopatInc, true};

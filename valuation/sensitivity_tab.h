@@ -53,18 +53,13 @@ class SensitivityTab : public PriceTab {
   // The changes of a base projection: 1 % and -1 %, NOPAT and capital
   // only when the other is negative.
   void Show_Base_Changes() override;
-  void Show_Current_Price(const QString& price) override;
-  void Show_New_Share_Price(const QString& price);
   void Show_WACC_Price(const QString& price);
-  void Show_Start_Date(const QString& date);
   void Show_End_Date(const std::string& date) override;
-  std::string Start_Date_Text() const override;
-  QString Periods_Text() const override;
-  double Periods_Value() const override;  // the number of periods, 0 when it is no number
   double WACC_Change() const;    // the WACC change per year, 0 when it is no number
 
  protected:
   bool tab_event(QObject* watched, QEvent* event) override;
+  TabBoxes range_boxes() const override;
   DriverBoxes driver_boxes(TargetDriver driver) const override;
 
  private:

@@ -127,6 +127,11 @@ bool TargetTab::tab_event(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+PriceTab::TabBoxes TargetTab::range_boxes() const {
+  return {ui_.txtTargetNumberOfYears, ui_.txtTargetStartDate, ui_.txtTargetEndDate, ui_.txtTargetCurrentPrice,
+          ui_.txtTargetNewSharePrice};
+}
+
 PriceTab::DriverBoxes TargetTab::driver_boxes(TargetDriver driver) const {
   switch (driver) {
     case TargetDriver::Nopat:
@@ -203,13 +208,7 @@ void TargetTab::Shown(const QString& price) {
   }
 }
 
-void TargetTab::Show_Start_Date(const QString& date) { ui_.txtTargetStartDate->setText(date); }
 void TargetTab::Show_End_Date(const std::string& date) { ui_.txtTargetEndDate->setText(q(date)); }
-void TargetTab::Show_Current_Price(const QString& price) { ui_.txtTargetCurrentPrice->setText(price); }
-void TargetTab::Show_New_Share_Price(const QString& price) { ui_.txtTargetNewSharePrice->setText(price); }
-std::string TargetTab::Start_Date_Text() const { return text_of(*ui_.txtTargetStartDate); }
-QString TargetTab::Periods_Text() const { return ui_.txtTargetNumberOfYears->text(); }
-double TargetTab::Periods_Value() const { return parse_numeric_text(text_of(*ui_.txtTargetNumberOfYears)).value_or(0); }
 double TargetTab::Actual_WACC() const { return parse_numeric_text(text_of(*ui_.txtTargetActualWACC)).value_or(0); }
 
 }  // namespace qv

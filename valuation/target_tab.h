@@ -81,17 +81,12 @@ class TargetTab : public PriceTab {
   void Shown(const QString& price);
 
   // ---- What the screen shows and reads ----
-  void Show_Start_Date(const QString& date);
   void Show_End_Date(const std::string& date) override;
-  void Show_Current_Price(const QString& price) override;
-  void Show_New_Share_Price(const QString& price);
-  std::string Start_Date_Text() const override;
-  QString Periods_Text() const override;
-  double Periods_Value() const override;  // the number of periods, 0 when it is no number
   double Actual_WACC() const;    // the actual WACC change per year, 0 when it is no number
 
  protected:
   bool tab_event(QObject* watched, QEvent* event) override;
+  TabBoxes range_boxes() const override;
   DriverBoxes driver_boxes(TargetDriver driver) const override;
 
  private:
