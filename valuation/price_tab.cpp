@@ -1,6 +1,7 @@
 #include "price_tab.h"
 
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 
 #include "form_helpers.h"
@@ -14,6 +15,15 @@
 #include "valuation_shell.h"
 
 namespace qv {
+
+std::function<void()> PriceTab::on(std::function<void()> handler) {
+  return [this, handler] { shell_.on_event(handler); };
+}
+
+void PriceTab::connect_spinner(SpinButton& spinner, std::function<void(bool up)> spin) {
+  connect(&spinner, &SpinButton::SpinUp, this, on([spin] { spin(true); }));
+  connect(&spinner, &SpinButton::SpinDown, this, on([spin] { spin(false); }));
+}
 
 void PriceTab::Show_Current_Price(const QString& price) { range_boxes().current_price->setText(price); }
 void PriceTab::Show_New_Share_Price(const QString& price) { range_boxes().new_price->setText(price); }

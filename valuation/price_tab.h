@@ -8,6 +8,7 @@
 // start (txtSharePrice(0)) after a revaluation.
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "target_solver.h"
@@ -63,6 +64,10 @@ class PriceTab : public ValuationTab {
     bool change_typed;
   };
   virtual DriverBoxes driver_boxes(TargetDriver driver) const = 0;
+  // `handler` run as the screen runs an event's handler.
+  std::function<void()> on(std::function<void()> handler);
+  // The spinner's arrows run `spin(up)` so.
+  void connect_spinner(SpinButton& spinner, std::function<void(bool up)> spin);
 
   // The base projection of the tab on show (constant, no change) revalued
   // over the range, its price shown as the tab's current price.

@@ -67,7 +67,6 @@ void SensitivityTab::connect_events() {
   keep_text(*ui_.txtStartDate, session_.SensStartDate);
   keep_text(*ui_.txtNumberOfYears, session_.SensPeriodsText);
   keep_text(*ui_.txtWACCChange, session_.SensWACCChangeText);
-  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdClose, &QPushButton::clicked, this, on([this] { shell_.cmdClose_Click(); }));
   connect(ui_.bttnCostInfo, &QPushButton::clicked, this, on([this] { bttnCostInfo_Click(); }));
   const std::pair<QLineEdit*, Box> boxes[] = {{ui_.txtNopatChange, Box::Nopat},
@@ -82,10 +81,7 @@ void SensitivityTab::connect_events() {
                                                {ui_.spnCapitalInc, Box::Capital},
                                                {ui_.spnWACCInc, Box::WACC},
                                                {ui_.spnGlobalInc, Box::Percent}};
-  for (const auto& [spin, b] : spins) {
-    connect(spin, &SpinButton::SpinUp, this, on([this, b = b] { Sensitivity_Spin(b, true); }));
-    connect(spin, &SpinButton::SpinDown, this, on([this, b = b] { Sensitivity_Spin(b, false); }));
-  }
+  for (const auto& [spin, b] : spins) connect_spinner(*spin, [this, b = b](bool up) { Sensitivity_Spin(b, up); });
   ui_.txtNumberOfYears->installEventFilter(this);
 }
 

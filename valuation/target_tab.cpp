@@ -73,7 +73,6 @@ void TargetTab::connect_events() {
   keep_text(*ui_.txtTargetStartDate, session_.TargetStartDate);
   keep_text(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsText);
   keep_text(*ui_.txtTargetActualWACC, session_.TargetActualWACCText);
-  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdExit, &QPushButton::clicked, this, on([this] { shell_.cmdExit_Click(); }));
   for (const Box b : {Box::Nopat, Box::Capital, Box::WACC}) {
     const ActualBoxRefs r = actual_refs(b);
@@ -83,10 +82,7 @@ void TargetTab::connect_events() {
   }
   const std::pair<SpinButton*, Box> spins[] = {
       {ui_.spnNopatTarget, Box::Nopat}, {ui_.spnCapitalTarget, Box::Capital}, {ui_.spnWACCTarget, Box::WACC}};
-  for (const auto& [spin, b] : spins) {
-    connect(spin, &SpinButton::SpinUp, this, on([this, b = b] { Target_Spin(b, true); }));
-    connect(spin, &SpinButton::SpinDown, this, on([this, b = b] { Target_Spin(b, false); }));
-  }
+  for (const auto& [spin, b] : spins) connect_spinner(*spin, [this, b = b](bool up) { Target_Spin(b, up); });
   ui_.txtTargetedPrice->installEventFilter(this);
   ui_.txtTargetNumberOfYears->installEventFilter(this);
 }
