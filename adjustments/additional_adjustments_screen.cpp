@@ -218,13 +218,9 @@ bool AdditionalAdjustmentsScreen::Form_QueryUnload() {
   return Unload_Grid_Screen(state_, [this] { return CommittHandler(); });
 }
 
-void AdditionalAdjustmentsScreen::commit(AppState&) {
-  if (!CommittHandler()) throw EntryRefused();
-}
+void AdditionalAdjustmentsScreen::commit(AppState&) { Refuse_Unless(CommittHandler()); }
 
-void AdditionalAdjustmentsScreen::unload(AppState&) {
-  if (!Form_QueryUnload()) throw EntryRefused();
-}
+void AdditionalAdjustmentsScreen::unload(AppState&) { Refuse_Unless(Form_QueryUnload()); }
 
 void AdditionalAdjustmentsScreen::focus_first_year() {
   if (!aus_) grid_->cell(0, 0)->setFocus(Qt::OtherFocusReason);

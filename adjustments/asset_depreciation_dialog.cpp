@@ -667,8 +667,7 @@ void frmWOCap::cmdClose_Click() {
 }
 
 frmWOCap* Show_WOCap_Dialog(AppState& state, AssetDialogHooks hooks, QWidget* main_window) {
-  auto* dialog = new frmWOCap(state, std::move(hooks), main_window);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  auto* dialog = Deleted_On_Close(new frmWOCap(state, std::move(hooks), main_window));
   dialog->show();
   return dialog;
 }

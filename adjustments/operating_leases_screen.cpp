@@ -250,13 +250,9 @@ bool OperatingLeasesScreen::Form_QueryUnload() {
   return Unload_Grid_Screen(state_, [this] { return CommittHandler(); });
 }
 
-void OperatingLeasesScreen::commit(AppState&) {
-  if (!CommittHandler()) throw EntryRefused();
-}
+void OperatingLeasesScreen::commit(AppState&) { Refuse_Unless(CommittHandler()); }
 
-void OperatingLeasesScreen::unload(AppState&) {
-  if (!Form_QueryUnload()) throw EntryRefused();
-}
+void OperatingLeasesScreen::unload(AppState&) { Refuse_Unless(Form_QueryUnload()); }
 
 void OperatingLeasesScreen::focus_first_year() { grid_->cell(kYear, 0)->setFocus(Qt::OtherFocusReason); }
 

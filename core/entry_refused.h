@@ -13,4 +13,10 @@ class EntryRefused : public std::exception {
   const char* what() const noexcept override { return "A cell holds text that is not accepted."; }
 };
 
+// A commit, unload or page save that did not go through (`done` false)
+// raised as EntryRefused.
+inline void Refuse_Unless(bool done) {
+  if (!done) throw EntryRefused();
+}
+
 }  // namespace qv

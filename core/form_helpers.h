@@ -37,6 +37,13 @@ void Set_Designed_Size(QWidget& form, int width_twips, int height_twips);
 // screen; an empty size when the form has none.
 QSize Designed_Size(const QWidget& form);
 
+// The form, made to go when it is closed.
+template <typename Form>
+Form* Deleted_On_Close(Form* form) {
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  return form;
+}
+
 // Forms rescale their own controls through their layouts; nothing to set.
 void Set_Resizer_Properties(QObject* options);
 

@@ -13,6 +13,7 @@
 #include "company_document.h"
 #include "document_edit.h"
 #include "expense_schedules.h"
+#include "form_helpers.h"
 #include "info_dialog.h"
 #include "number_format.h"
 #include "pl_info_texts.h"
@@ -348,9 +349,7 @@ void frmExpense::closeEvent(QCloseEvent* event) {
 }
 
 void Show_Expenses_Summary(AppState& state, StatPLUSParent& statpl, QWidget* over) {
-  auto* expenses = new frmExpense(state, statpl, over);
-  expenses->setAttribute(Qt::WA_DeleteOnClose);
-  expenses->show();
+  Deleted_On_Close(new frmExpense(state, statpl, over))->show();
 }
 
 }  // namespace qv

@@ -41,10 +41,7 @@ constexpr std::array<AssetScheduleField, 5> kAssetScheduleFields{
      {"VBA_Years_To_Dep", &Asset_Record::VBA_Years_To_Dep, Grid::None, 0}}};
 
 const AssetScheduleField& asset_schedule_field(std::string_view field) {
-  for (const AssetScheduleField& s : kAssetScheduleFields) {
-    if (s.field == field) return s;
-  }
-  raise(kSubscript, "an asset has no field " + std::string(field));
+  return Schedule_Field(kAssetScheduleFields, field, "an asset");
 }
 
 // The five lines of a template's asset block: write-offs, statutory years,
@@ -121,13 +118,11 @@ void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields&
     const exchange::ExchangeLine& entry =
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
     Import_Own_Block_Line(
-        entry, fields,
+        entry, fields, asset, true,
         [&](std::string_view field, const Cell& value) { set_asset_setting(asset, entry.table, field, value); },
-        [&] {
-          read_asset_schedule(state, asset, asset_schedule_field(entry.field), fields, grid_row,
-                              [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
-        },
-        [&] { Import_CapWO_History(state, asset, fields, line); });
+        [&](std::string_view field, auto value) {
+          read_asset_schedule(state, asset, asset_schedule_field(field), fields, grid_row, value);
+        });
     return;
   }
   switch (static_cast<AssetTemplateLine>(line - first + 1)) {
@@ -146,30 +141,12 @@ void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields&
   }
 }
 
-void ExchangeImportSteps::Import_CapWO_History(AppState& state, Asset_Record& asset, const ImportFields& fields,
-                                               int16_t line) {
-  const exchange::ExchangeLine* entry =
-      exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-  if (!entry || entry->kind != exchange::LineKind::History) return;
-  Import_History_Entry(asset.History[entry->entry], true, *entry, fields);
-}
-
 void ExchangeImportSteps::Set_Asset_Import_Defaults(AppState& state) {
   const int16_t periods = state.company.NumYrs;
   for (int16_t n = 1; n <= kNumAssets; ++n) {
     Asset_Record& a = state.engine.Asset_Recs[n];
-    if (a.Stat_Percent_Dep > 0) {
-      a.Method = "DIM";
-    } else if (isAnyPeriodSet(a.Stat_Years_To_Dep, periods)) {
-      a.Method = "SL";
-    } else {
-      a.Method = "NONE";
-    }
-    a.Allocation = "FC";
-    a.TOS = 0;
-    a.RollOver = kFalse;
+    Set_Template_Defaults(a, a.Stat_Percent_Dep > 0, isAnyPeriodSet(a.Stat_Years_To_Dep, periods));
     a.ItemName = "ASSET " + std::to_string(n);
-    Clear_History_Stack(a.History);
     Calc_Asset_Depreciation(state, a);
     // The asset grid shows the write-offs and the schedules just worked out,
     // as loading the company would.

@@ -47,10 +47,7 @@ constexpr std::array<CapitalScheduleField, 4> kCapitalSchedule{{{"WO_CapExp", &C
                                                                 {"Years_To_Dep", &CapExp_Record::Years_To_Dep, -1}}};
 
 const CapitalScheduleField& capital_schedule_field(std::string_view field) {
-  for (const CapitalScheduleField& s : kCapitalSchedule) {
-    if (s.field == field) return s;
-  }
-  raise(kSubscript, "a capitalised item has no field " + std::string(field));
+  return Schedule_Field(kCapitalSchedule, field, "a capitalised item");
 }
 
 // The lines of a template block after its headings: the amounts, the month
@@ -118,13 +115,11 @@ void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& re
     const exchange::ExchangeLine& entry =
         *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
     Import_Own_Block_Line(
-        entry, fields,
+        entry, fields, record, false,
         [&](std::string_view field, const Cell& value) { set_capital_setting(record, entry.table, field, value); },
-        [&] {
-          read_capital_schedule(state, record, capital_schedule_field(entry.field), fields, grid_row,
-                                [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
-        },
-        [&] { Import_Capital_History(state, record, fields, line); });
+        [&](std::string_view field, auto value) {
+          read_capital_schedule(state, record, capital_schedule_field(field), fields, grid_row, value);
+        });
     return;
   }
   switch (static_cast<CapitalTemplateLine>(line - first + 1)) {
@@ -143,14 +138,6 @@ void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& re
   }
 }
 
-void ExchangeImportSteps::Import_Capital_History(AppState& state, CapExp_Record& record, const ImportFields& fields,
-                                                 int16_t line) {
-  const exchange::ExchangeLine* entry =
-      exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-  if (!entry || entry->kind != exchange::LineKind::History) return;
-  Import_History_Entry(record.History[entry->entry], false, *entry, fields);
-}
-
 bool ExchangeImportSteps::isAnyPeriodSet(const PeriodArray<int16_t>& series, int16_t NumYrs) {
   for (int16_t i = 1; i <= NumYrs; ++i) {
     if (series[i] != 0) return true;
@@ -159,17 +146,7 @@ bool ExchangeImportSteps::isAnyPeriodSet(const PeriodArray<int16_t>& series, int
 }
 
 void ExchangeImportSteps::Set_Capital_Import_Defaults(AppState& state, CapExp_Record& record) {
-  if (record.Percent_Dep > 0) {
-    record.Method = "DIM";
-  } else if (isAnyPeriodSet(record.WO_Month, state.company.NumYrs)) {
-    record.Method = "SL";
-  } else {
-    record.Method = "NONE";
-  }
-  record.Allocation = "FC";
-  record.TOS = 0;
-  record.RollOver = kFalse;
-  Clear_History_Stack(record.History);
+  Set_Template_Defaults(record, record.Percent_Dep > 0, isAnyPeriodSet(record.WO_Month, state.company.NumYrs));
   Calc_Capital_Amortisation(state, record);
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 // What the importers of the capitalised items and of the assets share: the
-// blocks of the program's own file, their history lines and the top of a
-// history.
+// blocks of the program's own file, their history lines, the top of a
+// history and what a template leaves to the import.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
+#include "asset_records.h"
 #include "engine_state.h"
 #include "exchange_lines.h"
 #include "import_cells.h"
 #include "import_fields.h"
+#include "qv_error.h"
+#include "vb_bool.h"
 
 namespace qv {
 
@@ -19,20 +24,56 @@ namespace qv {
 // as the value of a line).
 inline double imported_number(const Cell& field) { return Import_Number(field); }
 
-// A line of a block of the own file, by its kind: a settings line calls
-// `setting(field, value)` for its fields in the line's order, a line of one
-// value per period `period()`, a history line `history()`.
-template <typename Setting, typename Period, typename History>
-void Import_Own_Block_Line(const exchange::ExchangeLine& entry, const ImportFields& fields, Setting setting,
-                           Period period, History history) {
+// A history line of the own file into the entry: exactly the line's number
+// of fields, each into the member its column names (texts as they stand, 6
+// when longer than the column holds; numbers strictly, whole numbers halves
+// to even); a line of another count
+// leaves the entry as it was. A field that does not convert raises, the
+// fields before it kept.
+void Import_History_Entry(History_Entry& entry, bool asset, const exchange::ExchangeLine& line,
+                          const ImportFields& fields);
+
+// A line of an item's or asset's block of the own file into the record, by
+// its kind: a settings line calls `setting(field, value)` for its fields in
+// the line's order, a line of one value per period `schedule(field, value)`
+// with `value(cell)` the line's conversion of a cell, a history line goes
+// into the history entry it names (`asset`: as an asset's).
+template <typename Record, typename Setting, typename Schedule>
+void Import_Own_Block_Line(const exchange::ExchangeLine& entry, const ImportFields& fields, Record& record, bool asset,
+                           Setting setting, Schedule schedule) {
   switch (entry.kind) {
     case exchange::LineKind::Settings:
       for (size_t k = 0; k < entry.fields.size(); ++k) setting(entry.fields[k], fields(static_cast<int>(k) + 1));
       return;
-    case exchange::LineKind::Period: period(); return;
-    case exchange::LineKind::History: history(); return;
+    case exchange::LineKind::Period:
+      schedule(entry.field, [&entry](const Cell& f) { return Import_Field(f, entry.conversion); });
+      return;
+    case exchange::LineKind::History: Import_History_Entry(record.History[entry.entry], asset, entry, fields); return;
     default: return;
   }
+}
+
+// The entry named `field` of a table of an item's per-period fields; raises
+// 9, saying `owner` has no such field, when there is none.
+template <typename Entry, size_t N>
+const Entry& Schedule_Field(const std::array<Entry, N>& table, std::string_view field, std::string_view owner) {
+  for (const Entry& s : table) {
+    if (s.field == field) return s;
+  }
+  raise(kSubscript, std::string(owner) + " has no field " + std::string(field));
+}
+
+// What a template leaves to the import of an item or asset: its method
+// ("DIM" with a diminishing-value rate, else "SL" with years to depreciate,
+// else "NONE"), allocation "FC", history top 0, not rolled over, and its
+// history emptied.
+template <typename Record>
+void Set_Template_Defaults(Record& record, bool has_rate, bool has_years) {
+  record.Method = has_rate ? "DIM" : has_years ? "SL" : "NONE";
+  record.Allocation = "FC";
+  record.TOS = 0;
+  record.RollOver = kFalse;
+  Clear_History_Stack(record.History);
 }
 
 // Periods 1 to `periods` of a line into a per-period member of the record
@@ -62,14 +103,5 @@ int16_t Own_Block_Start(exchange::Layout layout, exchange::Writer writer, std::s
 // A history top read from a field: a whole number from 0 to 44, else 9
 // (13 or 6 when the field is no whole number).
 int16_t Import_History_Top(const Cell& field);
-
-// A history line of the own file into the entry: exactly the line's number
-// of fields, each into the member its column names (texts as they stand, 6
-// when longer than the column holds; numbers strictly, whole numbers halves
-// to even); a line of another count
-// leaves the entry as it was. A field that does not convert raises, the
-// fields before it kept.
-void Import_History_Entry(History_Entry& entry, bool asset, const exchange::ExchangeLine& line,
-                          const ImportFields& fields);
 
 }  // namespace qv

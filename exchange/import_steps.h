@@ -152,15 +152,13 @@ class ExchangeImportSteps {
   void import_period(AppState& state, const StatementWrites& tables, exchange::Writer writer, const Table& ImportArr,
                      int16_t j);
   // One line of a capitalised item's block (first line `first`, first
-  // Cap_Arr row `grid_row`) and one history line of it.
+  // Cap_Arr row `grid_row`).
   void Import_Capital_Line(AppState& state, CapExp_Record& record, const ImportFields& fields, int16_t line,
                            int16_t first, int16_t grid_row);
-  void Import_Capital_History(AppState& state, CapExp_Record& record, const ImportFields& fields, int16_t line);
   // One line of asset n's block (first line `first`, first Cap_WO_Arr row
-  // `grid_row`) and one history line of it.
+  // `grid_row`).
   void Import_CapWO_Line(AppState& state, const ImportFields& fields, int16_t line, int16_t first,
                          int16_t grid_row, int16_t n);
-  void Import_CapWO_History(AppState& state, Asset_Record& asset, const ImportFields& fields, int16_t line);
 };
 
 }  // namespace qv

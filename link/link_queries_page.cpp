@@ -49,7 +49,7 @@ void fit_digits(QLineEdit* box, int digits) {
 
 }  // namespace
 
-LinkQueriesPage::LinkQueriesPage(LinkSession& session, LinkWizardHost& host) : session_(session), host_(host) {
+LinkQueriesPage::LinkQueriesPage(LinkSession& session, LinkWizardHost& host) : LinkWizardPage(session, host) {
   auto* queries = this;
   const bool library = session_.context.Library;
   auto* conditions = new QGroupBox("Database Linking Condition(s)");
@@ -68,8 +68,7 @@ LinkQueriesPage::LinkQueriesPage(LinkSession& session, LinkWizardHost& host) : s
     cmdSelKeyField_[i] = named(new QPushButton(">>"), QString("cmdSelKeyField_%1").arg(i));
     cgrid->addWidget(cmdSelKeyField_[i], i + 1, 1);
     cgrid->addWidget(lblKeyCode_[i], i + 1, 2);
-    connect(cmdSelKeyField_[i], &QPushButton::clicked, this,
-            [this, i] { host_.run_event([=, this] { cmdSelKeyField_Click(i); }); });
+    on(cmdSelKeyField_[i], &QPushButton::clicked, [this, i] { cmdSelKeyField_Click(i); });
     if (i < 3) {
       MatchCase_[i] = named(new QComboBox, QString("MatchCase_%1").arg(i));
       MatchCase_[i]->setEditable(true);
@@ -136,12 +135,9 @@ LinkQueriesPage::LinkQueriesPage(LinkSession& session, LinkWizardHost& host) : s
   ol->addWidget(optAppendLast_);
   ol->addWidget(optOverwrite_);
   ol->addWidget(optOverWriteAll_);
-  connect(optAppendLast_, &QRadioButton::clicked, this,
-          [this] { host_.run_event([this] { option_Click(kLinkAppend); }); });
-  connect(optOverwrite_, &QRadioButton::clicked, this,
-          [this] { host_.run_event([this] { option_Click(kLinkOverwriteLast); }); });
-  connect(optOverWriteAll_, &QRadioButton::clicked, this,
-          [this] { host_.run_event([this] { option_Click(kLinkOverwriteAll); }); });
+  on(optAppendLast_, &QRadioButton::clicked, [this] { option_Click(kLinkAppend); });
+  on(optOverwrite_, &QRadioButton::clicked, [this] { option_Click(kLinkOverwriteLast); });
+  on(optOverWriteAll_, &QRadioButton::clicked, [this] { option_Click(kLinkOverwriteAll); });
   auto* ql = new QGridLayout(queries);
   ql->addWidget(conditions, 0, 0, 1, 2);
   ql->addWidget(sheet, 1, 0);

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include "link_wizard_page.h"
 #include "wizard_links.h"
 #include "workbook_dialog.h"
 
@@ -23,10 +24,7 @@ class QRadioButton;
 
 namespace qv {
 
-class LinkSession;
-class LinkWizardHost;
-
-class LinkQueriesPage : public QWidget {
+class LinkQueriesPage : public LinkWizardPage {
   Q_OBJECT
  public:
   LinkQueriesPage(LinkSession& session, LinkWizardHost& host);
@@ -69,8 +67,6 @@ class LinkQueriesPage : public QWidget {
   QLineEdit* end_period_box() const;
   QWidget* end_period_widget() const;
 
-  LinkSession& session_;
-  LinkWizardHost& host_;
   QListWidget* lstKeyFields_ = nullptr;
   std::array<QLabel*, 4> lblKeyCode_{};
   std::array<QPushButton*, 4> cmdSelKeyField_{};

@@ -26,7 +26,7 @@ namespace qv {
 
 using namespace link_wizard;
 
-LinkSetupPage::LinkSetupPage(LinkSession& session, LinkWizardHost& host) : session_(session), host_(host) {
+LinkSetupPage::LinkSetupPage(LinkSession& session, LinkWizardHost& host) : LinkWizardPage(session, host) {
   auto* mgrid = new QGridLayout(this);
   cboDataType_ = named(new QComboBox, "cboDataType");
   lstFieldNames_ = named(new QListWidget, "lstFieldNames");
@@ -52,8 +52,8 @@ LinkSetupPage::LinkSetupPage(LinkSession& session, LinkWizardHost& host) : sessi
   mbuttons->addWidget(cmdUnSelect_);
   mbuttons->addWidget(cmdSignNotes_);
   mgrid->addLayout(mbuttons, 4, 0, 1, 3);
-  connect(cboDataType_, &QComboBox::activated, this, [this] { host_.run_event([this] { cboDataType_Click(); }); });
-  connect(Combo1_, &QComboBox::activated, this, [this] { host_.run_event([this] { Combo1_Click(); }); });
+  on(cboDataType_, &QComboBox::activated, [this] { cboDataType_Click(); });
+  on(Combo1_, &QComboBox::activated, [this] { Combo1_Click(); });
   connect(lstFieldNames_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { lstFieldNames_Click(lstFieldNames_->row(it)); });
   connect(lstFieldNames_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
@@ -62,9 +62,8 @@ LinkSetupPage::LinkSetupPage(LinkSession& session, LinkWizardHost& host) : sessi
   connect(grid_, &QTableWidget::cellDoubleClicked, this,
           [this](int r, int c) { host_.run_event([=, this] { MSFlexGrid1_DblClick(r, c); }); });
   connect(lstSelFieldName_, &QListWidget::itemClicked, this, [this] { lstSelFieldName_Click(); });
-  connect(cmdUnSelect_, &QPushButton::clicked, this, [this] { host_.run_event([this] { cmdUnSelect_Click(); }); });
-  connect(cmdSignNotes_, &QPushButton::clicked, this,
-          [this] { host_.run_event([this] { cmdSignNotes_Click(); }); });
+  on(cmdUnSelect_, &QPushButton::clicked, [this] { cmdUnSelect_Click(); });
+  on(cmdSignNotes_, &QPushButton::clicked, [this] { cmdSignNotes_Click(); });
 }
 
 void LinkSetupPage::set_data_types(const std::vector<int16_t>& types) {

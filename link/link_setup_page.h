@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include "link_wizard_page.h"
 #include "wizard_links.h"
 
 class QComboBox;
@@ -19,10 +20,7 @@ class QTableWidget;
 
 namespace qv {
 
-class LinkSession;
-class LinkWizardHost;
-
-class LinkSetupPage : public QWidget {
+class LinkSetupPage : public LinkWizardPage {
   Q_OBJECT
  public:
   LinkSetupPage(LinkSession& session, LinkWizardHost& host);
@@ -65,8 +63,6 @@ class LinkSetupPage : public QWidget {
   void Display_DataType_Links(int16_t d);
   void set_grid(const std::vector<std::string>& names);
 
-  LinkSession& session_;
-  LinkWizardHost& host_;
   QComboBox* cboDataType_ = nullptr;
   QListWidget* lstFieldNames_ = nullptr;
   QComboBox* Combo1_ = nullptr;

@@ -28,7 +28,7 @@ namespace qv {
 
 using namespace link_wizard;
 
-LinkSourcePage::LinkSourcePage(LinkSession& session, LinkWizardHost& host) : session_(session), host_(host) {
+LinkSourcePage::LinkSourcePage(LinkSession& session, LinkWizardHost& host) : LinkWizardPage(session, host) {
   auto* source = this;
   const bool library = session_.context.Library;
   auto* template_box = new QGroupBox("Template Details", source);
@@ -40,8 +40,7 @@ LinkSourcePage::LinkSourcePage(LinkSession& session, LinkWizardHost& host) : ses
     cmdTemplate_[i] = named(new QPushButton(template_captions[i]), QString("cmdTemplate_%1").arg(i));
     cmdTemplate_[i]->setToolTip(template_tips[i]);
     tgrid->addWidget(cmdTemplate_[i], 0, i);
-    connect(cmdTemplate_[i], &QPushButton::clicked, this,
-            [this, i] { host_.run_event([=, this] { host_.cmdTemplate_Click(i); }); });
+    on(cmdTemplate_[i], &QPushButton::clicked, [this, i] { host_.cmdTemplate_Click(i); });
   }
   lblTemplate_ = named(new QLabel, "lblTemplate");
   lblLinkedPath_ = named(new QLabel, "lblLinkedPath");
@@ -86,8 +85,7 @@ LinkSourcePage::LinkSourcePage(LinkSession& session, LinkWizardHost& host) : ses
     bttnTable_[i] = named(new QPushButton(">>"), QString("bttnTable_%1").arg(i));
     bttnTable_[i]->setToolTip(table_tips[i]);
     fgrid->addWidget(bttnTable_[i], i, 2);
-    connect(bttnTable_[i], &QPushButton::clicked, this,
-            [this, i] { host_.run_event([=, this] { bttnTable_Click(i); }); });
+    on(bttnTable_[i], &QPushButton::clicked, [this, i] { bttnTable_Click(i); });
   }
   dgrid->addWidget(frameLink_, 5, 0, 1, 3);
   // Kept hidden; a child of the page, so it goes with the wizard.
@@ -96,9 +94,8 @@ LinkSourcePage::LinkSourcePage(LinkSession& session, LinkWizardHost& host) : ses
   auto* sl = new QVBoxLayout(source);
   sl->addWidget(template_box);
   sl->addWidget(details);
-  connect(cboServer_, &QComboBox::activated, this, [this] { host_.run_event([this] { cboServer_Click(); }); });
-  connect(cboServer_, &QComboBox::currentIndexChanged, this,
-          [this] { host_.run_event([this] { Take_Shown_Data_Source(); }); });
+  on(cboServer_, &QComboBox::activated, [this] { cboServer_Click(); });
+  on(cboServer_, &QComboBox::currentIndexChanged, [this] { Take_Shown_Data_Source(); });
 }
 
 std::string LinkSourcePage::tab_name(int index) const {

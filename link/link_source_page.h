@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include "link_wizard_page.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,10 +22,7 @@ class QPushButton;
 
 namespace qv {
 
-class LinkSession;
-class LinkWizardHost;
-
-class LinkSourcePage : public QWidget {
+class LinkSourcePage : public LinkWizardPage {
   Q_OBJECT
  public:
   LinkSourcePage(LinkSession& session, LinkWizardHost& host);
@@ -71,8 +70,6 @@ class LinkSourcePage : public QWidget {
   void Display_DBase_Tables();
   bool isTableInList(const std::string& name) const;
 
-  LinkSession& session_;
-  LinkWizardHost& host_;
   std::array<QPushButton*, 3> cmdTemplate_{};
   QLabel* lblTemplate_ = nullptr;
   QLabel* lblLinkedPath_ = nullptr;

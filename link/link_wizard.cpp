@@ -51,7 +51,7 @@ LinkWizard::LinkWizard(LinkState& link, LinkWizardContext context, QWidget* pare
   build();
   Prepare_Link_Form(*this);
   run_event([this] {
-    Fill_DSN_List();
+    source_->Fill_DSN_List();
     Initialise_Link_Screen();
   });
 }
@@ -256,23 +256,15 @@ int16_t LinkWizard::first_row() const { return queries_->first_row(); }
 
 // The pages' handlers and the template commands, reached through the shell.
 
-void LinkWizard::Fill_DSN_List() { source_->Fill_DSN_List(); }
-void LinkWizard::Take_Shown_Data_Source() { source_->Take_Shown_Data_Source(); }
 void LinkWizard::cboServer_Click() { source_->cboServer_Click(); }
 void LinkWizard::bttnTable_Click(int index) { source_->bttnTable_Click(index); }
-void LinkWizard::Connect_To_Data_Source() { source_->Connect_To_Data_Source(); }
-void LinkWizard::Link_Source_Tables() { source_->Link_Source_Tables(); }
-void LinkWizard::cboDataType_Click() { setup_->cboDataType_Click(); }
 void LinkWizard::lstFieldNames_Click(int row) { setup_->lstFieldNames_Click(row); }
 void LinkWizard::lstFieldNames_DblClick(int row) { setup_->lstFieldNames_DblClick(row); }
-void LinkWizard::Combo1_Click() { setup_->Combo1_Click(); }
 void LinkWizard::MSFlexGrid1_DblClick(int row, int col) { setup_->MSFlexGrid1_DblClick(row, col); }
 void LinkWizard::lstSelFieldName_Click() { setup_->lstSelFieldName_Click(); }
 void LinkWizard::cmdUnSelect_Click() { setup_->cmdUnSelect_Click(); }
-void LinkWizard::cmdSignNotes_Click() { setup_->cmdSignNotes_Click(); }
 void LinkWizard::option_Click(int16_t mode) { queries_->option_Click(mode); }
 void LinkWizard::cmdSelKeyField_Click(int index) { queries_->cmdSelKeyField_Click(index); }
-void LinkWizard::bttnQuestion_Click() { queries_->bttnQuestion_Click(); }
 void LinkWizard::cmdTemplate_Click(int index) { templates_->cmdTemplate_Click(index); }
 bool LinkWizard::Save_Link_Details() { return templates_->Save_Link_Details(); }
 bool LinkWizard::Open_Template(const std::string& name, const std::string& source_file) {
@@ -380,8 +372,8 @@ void LinkWizard::cmdBttn_Click(int index) {
   switch (index) {
     case 0:
       switch (link.ConnectStage) {
-        case 1: Connect_To_Data_Source(); break;
-        case 2: Link_Source_Tables(); break;
+        case 1: source_->Connect_To_Data_Source(); break;
+        case 2: source_->Link_Source_Tables(); break;
         case 3: Retrieve_And_Calculate(); break;
         default: break;
       }

@@ -73,11 +73,6 @@ class LinkWizard : public QDialog, private LinkWizardHost {
   int16_t& ResultingPeriods;
 
   void Initialise_Link_Screen();
-  // Fills cboServer and takes the entry it shows as the chosen source.
-  void Fill_DSN_List();
-  // The entry cboServer shows is the chosen source: its driver's file mask
-  // becomes LinkSourceFileType and the action button connects to it.
-  void Take_Shown_Data_Source();
 
   // Events, by control.
   void cboServer_Click();
@@ -85,20 +80,14 @@ class LinkWizard : public QDialog, private LinkWizardHost {
   void bttnTable_Click(int index);
   void cmdTemplate_Click(int index) override;
   void option_Click(int16_t mode);
-  void cboDataType_Click();
   void lstFieldNames_Click(int row);
   void lstFieldNames_DblClick(int row);
-  void Combo1_Click();
   void MSFlexGrid1_DblClick(int row, int col);
   void lstSelFieldName_Click();
   void cmdUnSelect_Click();
   void cmdSelKeyField_Click(int index);
-  void cmdSignNotes_Click();
-  void bttnQuestion_Click();
 
   // The steps of the action button.
-  void Connect_To_Data_Source();
-  void Link_Source_Tables();
   void Retrieve_And_Calculate();
 
   // Templates.

@@ -48,16 +48,10 @@ class StatPLUSChild : public frmStatPL_US, public ChildScreen {
   StatPLUSChild(AppState& state, MainWindowView& view) : frmStatPL_US(state, view) {}
 
   QWidget* widget() override { return this; }
-  void commit(AppState&) override {
-    if (!CommittHandler()) throw EntryRefused();
-  }
-  void unload(AppState&) override {
-    if (!Form_QueryUnload()) throw EntryRefused();
-  }
+  void commit(AppState&) override { Refuse_Unless(CommittHandler()); }
+  void unload(AppState&) override { Refuse_Unless(Form_QueryUnload()); }
   void refresh(AppState&) override { Display_Details(); }
-  void save_page(AppState&) override {
-    if (refuse_if_bad_cell() || !Save_StatPL_Array()) throw EntryRefused();
-  }
+  void save_page(AppState&) override { Refuse_Unless(!refuse_if_bad_cell() && Save_StatPL_Array()); }
   void focus_first_year() override { frmStatPL_US::focus_first_year(); }
 };
 
@@ -67,16 +61,10 @@ class ChangeSHEqtyChild : public frmChangeSHEqty, public ChildScreen {
   explicit ChangeSHEqtyChild(AppState& state) : frmChangeSHEqty(state) {}
 
   QWidget* widget() override { return this; }
-  void commit(AppState&) override {
-    if (!CommitHandler()) throw EntryRefused();
-  }
-  void unload(AppState&) override {
-    if (!Form_QueryUnload()) throw EntryRefused();
-  }
+  void commit(AppState&) override { Refuse_Unless(CommitHandler()); }
+  void unload(AppState&) override { Refuse_Unless(Form_QueryUnload()); }
   void refresh(AppState&) override { Display_Details(); }
-  void save_page(AppState&) override {
-    if (!Save_ChangeSHEqty_Details()) throw EntryRefused();
-  }
+  void save_page(AppState&) override { Refuse_Unless(Save_ChangeSHEqty_Details()); }
   void show_switches(AppState&, int16_t ticked) override { Update_On_Screen_CheckBoxes(ticked); }
   // The adjustment table refreshes the boxes for the country "US" exactly.
   void display_switch_boxes(AppState& state) override {
@@ -98,9 +86,7 @@ class AdjustmentChild : public Screen, public ChildScreen {
   void commit(AppState& state) override { Screen::commit(state); }
   void unload(AppState& state) override { Screen::unload(state); }
   void refresh(AppState& state) override { Screen::refresh(state); }
-  void save_page(AppState&) override {
-    if (!(this->*save)()) throw EntryRefused();
-  }
+  void save_page(AppState&) override { Refuse_Unless((this->*save)()); }
   void show_switches(AppState& state, int16_t ticked) override { Screen::show_switches(state, ticked); }
   void display_switch_boxes(AppState&) override { (this->*display)(); }
   void enable_switch_boxes(bool enabled) override { Screen::Enable_Switch_Boxes(enabled); }

@@ -247,8 +247,7 @@ bool frmPrint::eventFilter(QObject* watched, QEvent* event) {
 }
 
 frmPrint* Show_Print_Dialog(AppState& state, MainWindowView& view, QWidget* main_window) {
-  auto* dialog = new frmPrint(state, view, main_window);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  auto* dialog = Deleted_On_Close(new frmPrint(state, view, main_window));
   dialog->open();
   return dialog;
 }

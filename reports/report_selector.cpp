@@ -154,8 +154,7 @@ void frmView::done(int result) {
 }
 
 frmView* Show_View_Reports(AppState& state, ScreenHost& screens, QWidget* main_window) {
-  auto* selector = new frmView(state, screens, main_window);
-  selector->setAttribute(Qt::WA_DeleteOnClose);
+  auto* selector = Deleted_On_Close(new frmView(state, screens, main_window));
   selector->show();
   return selector;
 }

@@ -130,11 +130,10 @@ const Layout& current_adj_layout(const AppState& state) { return Adj_Layout(is_a
 const Layout& Adj_Layout(bool aus) { return aus ? kAdjAusLayout : kAdjUsLayout; }
 
 void Initialise_Adj_Details(AppState& state) {
-  const Layout& layout = current_adj_layout(state);
-  check_shape(layout, state.engine.AdjArr);
-  Load_Adj_Man_Labels(state);
-  Load_Adj_OpLease_Labels(state);
-  write_cells(layout, state.engine.AdjArr);
+  initialise_details(current_adj_layout(state), state.engine.AdjArr, [&] {
+    Load_Adj_Man_Labels(state);
+    Load_Adj_OpLease_Labels(state);
+  });
 }
 
 void Load_Adj_Man_Labels(AppState& state) { write_captions(current_adj_layout(state), kMan, state.engine.Adj_Labels); }

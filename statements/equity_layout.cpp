@@ -63,9 +63,8 @@ const Layout& ChangeSHEqty_Layout() { return kEquityLayout; }
 
 void Initialise_ChangeSHEqty_Details(AppState& state, const StatementWrites& tables) {
   if (!is_us_exact(state.company.CurrCountry)) return;
-  check_shape(kEquityLayout, state.engine.ChangeEqtyArr);
-  Load_ChangeSHEqty_Labels(state);
-  write_cells(kEquityLayout, tables.equity);
+  initialise_details(kEquityLayout, state.engine.ChangeEqtyArr, tables.equity,
+                     [&] { Load_ChangeSHEqty_Labels(state); });
 }
 
 void Load_ChangeSHEqty_Labels(AppState& state) {

@@ -1,5 +1,6 @@
 #include "layout_rows.h"
 
+#include <functional>
 #include <string>
 
 #include "cell.h"
@@ -74,6 +75,13 @@ void write_period_cells(const Layout& layout, Table& table, int period) {
 void write_cells(const Layout& layout, Table& table) {
   check_cells(layout, table);
   for (int p = 1; p <= kPeriodCols; ++p) write_column(layout, table, p);
+}
+
+void initialise_details(const Layout& layout, const Table& checked, Table& cells,
+                        const std::function<void()>& load_labels) {
+  check_shape(layout, checked);
+  load_labels();
+  write_cells(layout, cells);
 }
 
 }  // namespace qv::layout

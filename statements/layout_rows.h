@@ -46,6 +46,7 @@
 // raises 5. Texts are stored byte for byte (UTF-8).
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -144,6 +145,15 @@ void write_captions(const Layout& layout, std::string_view loader, TextTable& la
                     const TextTable* source = nullptr);
 void write_cells(const Layout& layout, Table& table);
 void write_period_cells(const Layout& layout, Table& table, int period);
+
+// A statement's details from its layout: `checked` refused (raise 9, nothing
+// changed) unless it has the layout's shape, then the labels loaded by
+// `load_labels`, then the layout's cells written into `cells`.
+void initialise_details(const Layout& layout, const Table& checked, Table& cells,
+                        const std::function<void()>& load_labels);
+inline void initialise_details(const Layout& layout, Table& cells, const std::function<void()>& load_labels) {
+  initialise_details(layout, cells, cells, load_labels);
+}
 
 // The layout builders choose the Australian layout for the code "AUS" exactly
 // (letter case counts) and the US layout for every other code.

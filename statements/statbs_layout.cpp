@@ -395,10 +395,7 @@ void load_statbs_section(AppState& state, std::string_view loader) {
 const Layout& StatBS_Layout(bool aus) { return aus ? kStatBSAusLayout : kStatBSUsLayout; }
 
 void Initialise_StatBS_Details(AppState& state, const StatementWrites& tables) {
-  const Layout& layout = current_statbs_layout(state);
-  check_shape(layout, state.engine.BSArr);
-  Load_BS_Labels(state);
-  write_cells(layout, tables.bs);
+  initialise_details(current_statbs_layout(state), state.engine.BSArr, tables.bs, [&] { Load_BS_Labels(state); });
 }
 
 void Load_BS_Labels(AppState& state) {

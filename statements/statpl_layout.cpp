@@ -379,10 +379,8 @@ const Layout& current_statpl_layout(const AppState& state) {
 const Layout& StatPL_Layout(bool aus) { return aus ? kStatPLAusLayout : kStatPLUsLayout; }
 
 void Initialise_StatPL_Details(AppState& state, const StatementWrites& tables) {
-  const Layout& layout = current_statpl_layout(state);
-  check_shape(layout, state.engine.StatPLArr);
-  Load_StatPL_Labels(state);
-  write_cells(layout, tables.pl);
+  initialise_details(current_statpl_layout(state), state.engine.StatPLArr, tables.pl,
+                     [&] { Load_StatPL_Labels(state); });
 }
 
 void Load_StatPL_Labels(AppState& state) {

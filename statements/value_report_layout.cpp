@@ -254,10 +254,7 @@ const Layout& ValRes_Layout(bool aus) { return aus ? kValRepAusLayout : kValRepU
 const Layout& Valuation_Layout() { return kValuationLayout; }
 
 void Initialise_ValRes_Details(AppState& state) {
-  const Layout& layout = current_valrep_layout(state);
-  check_shape(layout, state.engine.ValueReportArr);
-  Load_ValRes_Labels(state);
-  write_cells(layout, state.engine.ValueReportArr);
+  initialise_details(current_valrep_layout(state), state.engine.ValueReportArr, [&] { Load_ValRes_Labels(state); });
 }
 
 void Initialise_ValRes_Column(AppState& state, int16_t p) {

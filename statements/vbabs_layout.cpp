@@ -356,10 +356,8 @@ void load_vbabs_section(AppState& state, std::string_view loader) {
 const Layout& VBABS_Layout(bool aus) { return aus ? kVBABSAusLayout : kVBABSUsLayout; }
 
 void Initialise_VBABS_Details(AppState& state) {
-  const Layout& layout = VBABS_Layout(is_aus_layout(state.company.CurrCountry));
-  check_shape(layout, state.engine.VBABS_Arr);
-  Load_VBABS_Labels(state);
-  write_cells(layout, state.engine.VBABS_Arr);
+  initialise_details(VBABS_Layout(is_aus_layout(state.company.CurrCountry)), state.engine.VBABS_Arr,
+                     [&] { Load_VBABS_Labels(state); });
 }
 
 void Load_VBABS_Labels(AppState& state) {

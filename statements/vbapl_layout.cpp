@@ -205,10 +205,8 @@ constexpr Layout kVBAPLUsLayout{kUsRowCounts.VBAPL, kVBAPLUsRows};
 const Layout& VBAPL_Layout(bool aus) { return aus ? kVBAPLAusLayout : kVBAPLUsLayout; }
 
 void Initialise_VBAPL_Details(AppState& state) {
-  const Layout& layout = VBAPL_Layout(is_aus_layout(state.company.CurrCountry));
-  check_shape(layout, state.engine.VBAPL_Arr);
-  Load_VBAPL_Labels(state);
-  write_cells(layout, state.engine.VBAPL_Arr);
+  initialise_details(VBAPL_Layout(is_aus_layout(state.company.CurrCountry)), state.engine.VBAPL_Arr,
+                     [&] { Load_VBAPL_Labels(state); });
 }
 
 void Load_VBAPL_Labels(AppState& state) {

@@ -43,11 +43,11 @@ const Layout& WACC_Layout() { return kWaccLayout; }
 
 void Initialise_WACC_Details(AppState& state) {
   EngineState& e = state.engine;
-  check_shape(kWaccLayout, e.WACC_Arr);
-  check_shape(kWaccLayout, e.WACC_Labels);
-  Clear_Label(e.WACC_Labels, kWACCRows);
-  Load_WACC_Labels(state);
-  write_cells(kWaccLayout, e.WACC_Arr);
+  initialise_details(kWaccLayout, e.WACC_Arr, [&] {
+    check_shape(kWaccLayout, e.WACC_Labels);
+    Clear_Label(e.WACC_Labels, kWACCRows);
+    Load_WACC_Labels(state);
+  });
 }
 
 void Load_WACC_Labels(AppState& state) { write_captions(kWaccLayout, kWACCLabels, state.engine.WACC_Labels); }

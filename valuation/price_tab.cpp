@@ -1,16 +1,55 @@
 #include "price_tab.h"
 
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 
+#include "form_helpers.h"
 #include "number_format.h"
 #include "price_run.h"
+#include "price_tab_reasons.h"
 #include "price_tab_support.h"
 #include "screen_support.h"
+#include "spin_button.h"
 #include "valuation_session.h"
 #include "valuation_shell.h"
 
 namespace qv {
+
+std::function<void()> PriceTab::on(std::function<void()> handler) {
+  return [this, handler] { shell_.on_event(handler); };
+}
+
+void PriceTab::connect_spinner(SpinButton& spinner, std::function<void(bool up)> spin) {
+  connect(&spinner, &SpinButton::SpinUp, this, on([spin] { spin(true); }));
+  connect(&spinner, &SpinButton::SpinDown, this, on([spin] { spin(false); }));
+}
+
+void PriceTab::Show_Current_Price(const QString& price) { range_boxes().current_price->setText(price); }
+void PriceTab::Show_New_Share_Price(const QString& price) { range_boxes().new_price->setText(price); }
+void PriceTab::Show_Start_Date(const QString& date) { range_boxes().start->setText(date); }
+std::string PriceTab::Start_Date_Text() const { return price_tabs::text_of(*range_boxes().start); }
+QString PriceTab::Periods_Text() const { return range_boxes().periods->text(); }
+double PriceTab::Periods_Value() const { return price_tabs::number_in(*range_boxes().periods); }
+
+void PriceTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
+  driver_boxes(TargetDriver::Nopat).opening->setText(nopat);
+  driver_boxes(TargetDriver::Capital).opening->setText(capital);
+  driver_boxes(TargetDriver::WACC).opening->setText(wacc);
+}
+
+void PriceTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
+  const DriverBoxes b = driver_boxes(driver);
+  if (negative) {
+    const std::string why = price_tabs::Negative_Opening_Reason(driver);
+    for (QLineEdit* box : {b.opening, b.change, b.result}) Lock_TextBox_Red(*box, why);
+  } else {
+    Lock_TextBox(*b.opening);
+    Lock_TextBox(*b.result);
+    b.change_typed ? Unlock_TextBox(*b.change) : Lock_TextBox(*b.change);
+  }
+  b.spinner->setEnabled(!negative);
+}
 
 bool PriceTab::Growth_Routine() {
   return shell_.price_run().Growth_Routine(session_.Growth_Value(), session_.Constant_Periods());

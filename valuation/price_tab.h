@@ -8,29 +8,67 @@
 // start (txtSharePrice(0)) after a revaluation.
 
 #include <QString>
+#include <functional>
 #include <string>
 
+#include "target_solver.h"
 #include "valuation_tab.h"
 
 class QLineEdit;
 
 namespace qv {
 
+class SpinButton;
+
 class PriceTab : public ValuationTab {
  public:
   using ValuationTab::ValuationTab;
 
+  // The opening data of the drivers.
+  void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
+  // A negative opening NOPAT or capital marked (its boxes red, saying why,
+  // its spinner off) or, no longer negative, unmarked.
+  void Mark_Negative_Opening(TargetDriver driver, bool negative);
+
   // ---- What the routines show and read on either tab ----
-  virtual void Show_Current_Price(const QString& price) = 0;
+  void Show_Current_Price(const QString& price);
+  void Show_New_Share_Price(const QString& price);
+  void Show_Start_Date(const QString& date);
   virtual void Show_End_Date(const std::string& date) = 0;
-  virtual std::string Start_Date_Text() const = 0;
-  virtual QString Periods_Text() const = 0;
-  virtual double Periods_Value() const = 0;  // the number of periods, 0 when it is no number
+  std::string Start_Date_Text() const;
+  QString Periods_Text() const;
+  double Periods_Value() const;  // the number of periods, 0 when it is no number
   // The change boxes as a base projection leaves them (the Sensitivity
   // tab's; the Target tab has none to show).
   virtual void Show_Base_Changes() {}
 
  protected:
+  // The tab's range and price boxes: the number of periods, the start and
+  // end dates, the current and the new share price.
+  struct TabBoxes {
+    QLineEdit* periods;
+    QLineEdit* start;
+    QLineEdit* end;
+    QLineEdit* current_price;
+    QLineEdit* new_price;
+  };
+  virtual TabBoxes range_boxes() const = 0;
+  // A driver's boxes on the tab: its opening figure, its change (one the
+  // analyst types when `change_typed`, else one worked out), its price, and
+  // its spinner.
+  struct DriverBoxes {
+    QLineEdit* opening;
+    QLineEdit* change;
+    QLineEdit* result;
+    SpinButton* spinner;
+    bool change_typed;
+  };
+  virtual DriverBoxes driver_boxes(TargetDriver driver) const = 0;
+  // `handler` run as the screen runs an event's handler.
+  std::function<void()> on(std::function<void()> handler);
+  // The spinner's arrows run `spin(up)` so.
+  void connect_spinner(SpinButton& spinner, std::function<void(bool up)> spin);
+
   // The base projection of the tab on show (constant, no change) revalued
   // over the range, its price shown as the tab's current price.
   void Set_Base_Projection();

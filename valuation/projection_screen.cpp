@@ -165,22 +165,24 @@ void frmProjection::build_grid() {
     return label;
   };
   add_label("Year", kCaptionLeft, kRowTops[kYear], 1200, true);
-  title("Value-Based Data Projection", kRowTops[kVBAIncrNopat] - 330)->setObjectName("lblVBATitle");
-  add_label("% Increases", kCaptionLeft, kRowTops[kVBAIncrNopat], 1200, true);
-  lblVBAIncrNopat = add_label("", kRowCaptionLeft, kRowTops[kVBAIncrNopat], 950);
-  add_label("Capital", kRowCaptionLeft, kRowTops[kVBAIncrCapital], 950);
-  add_label("Actual", kCaptionLeft, kRowTops[kVBAActualNopat], 1200, true);
-  lblVBAActualNopat = add_label("", kRowCaptionLeft, kRowTops[kVBAActualNopat], 950);
-  add_label("Capital", kRowCaptionLeft, kRowTops[kVBAActualCapital], 950);
-  lblVBASWC = add_label("Value-Based SWC", kCaptionLeft, kRowTops[kVBASWC], 2150, true);
-  title("Statutory Data Projection", kRowTops[kStatIncrNopat] - 330)->setObjectName("lblStatTitle");
-  add_label("% Increases", kCaptionLeft, kRowTops[kStatIncrNopat], 1200, true);
-  lblStatIncrNopat = add_label("", kRowCaptionLeft, kRowTops[kStatIncrNopat], 950);
-  add_label("Capital", kRowCaptionLeft, kRowTops[kStatIncrCapital], 950);
-  add_label("Actual", kCaptionLeft, kRowTops[kStatActualNopat], 1200, true);
-  lblStatActualNopat = add_label("", kRowCaptionLeft, kRowTops[kStatActualNopat], 950);
-  add_label("Capital", kRowCaptionLeft, kRowTops[kStatActualCapital], 950);
-  lblStatSWC = add_label("Statutory SWC", kCaptionLeft, kRowTops[kStatSWC], 2150, true);
+  static_assert(kVBASWC == kVBAIncrNopat + 4 && kStatSWC == kStatIncrNopat + 4);
+  // A projection's block from its first row: the % increases, the actuals
+  // (their NOPAT captions follow the basis) and the SWC.
+  auto add_block = [&](const char* heading, const char* name, int first, QLabel*& incr_nopat, QLabel*& actual_nopat,
+                       QLabel*& swc, const char* swc_caption) {
+    title(heading, kRowTops[first] - 330)->setObjectName(name);
+    add_label("% Increases", kCaptionLeft, kRowTops[first], 1200, true);
+    incr_nopat = add_label("", kRowCaptionLeft, kRowTops[first], 950);
+    add_label("Capital", kRowCaptionLeft, kRowTops[first + 1], 950);
+    add_label("Actual", kCaptionLeft, kRowTops[first + 2], 1200, true);
+    actual_nopat = add_label("", kRowCaptionLeft, kRowTops[first + 2], 950);
+    add_label("Capital", kRowCaptionLeft, kRowTops[first + 3], 950);
+    swc = add_label(swc_caption, kCaptionLeft, kRowTops[first + 4], 2150, true);
+  };
+  add_block("Value-Based Data Projection", "lblVBATitle", kVBAIncrNopat, lblVBAIncrNopat, lblVBAActualNopat, lblVBASWC,
+            "Value-Based SWC");
+  add_block("Statutory Data Projection", "lblStatTitle", kStatIncrNopat, lblStatIncrNopat, lblStatActualNopat,
+            lblStatSWC, "Statutory SWC");
   title("Other Data (Value-Based && Statutory)", kRowTops[kWacc] - 330)->setObjectName("lblOtherTitle");
   add_label("WACC%", kCaptionLeft, kRowTops[kWacc], 1200);
   add_label("No. of shares", kCaptionLeft, kRowTops[kNumShares], 1200);

@@ -57,14 +57,8 @@ void SensitivityTab::Show_Base_Changes() {
   set_text(*ui_.txtCapitalChange, nopat_alone ? change_text(-1) : "");
 }
 
-void SensitivityTab::Show_Current_Price(const QString& price) { ui_.txtCurrentSharePrice->setText(price); }
-void SensitivityTab::Show_New_Share_Price(const QString& price) { ui_.txtNewSharePrice->setText(price); }
 void SensitivityTab::Show_WACC_Price(const QString& price) { ui_.txtWACCInc->setText(price); }
 void SensitivityTab::Show_End_Date(const std::string& date) { set_text(*ui_.txtEndDate, date); }
-void SensitivityTab::Show_Start_Date(const QString& date) { ui_.txtStartDate->setText(date); }
-std::string SensitivityTab::Start_Date_Text() const { return text_of(*ui_.txtStartDate); }
-QString SensitivityTab::Periods_Text() const { return ui_.txtNumberOfYears->text(); }
-double SensitivityTab::Periods_Value() const { return number_in(*ui_.txtNumberOfYears); }
 double SensitivityTab::WACC_Change() const { return value_of(*ui_.txtWACCChange).value_or(0); }
 
 void SensitivityTab::Apply_Nopat_Change() { apply_item_change(true); }

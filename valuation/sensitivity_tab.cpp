@@ -37,26 +37,19 @@ SensitivityTab::SensitivityTab(ValuationShell& shell) : PriceTab(shell) {
   QFrame* range = range_panel(
       {&t.txtNumberOfYears, "txtNumberOfYears", &t.txtStartDate, "txtStartDate", &t.txtEndDate, "txtEndDate"});
 
-  QFrame* items = panel();
-  auto* grid = new QGridLayout(items);
-  grid->addWidget(caption("Opening Data"), 0, 1);
-  grid->addWidget(caption("% Change"), 0, 2);
-  grid->addWidget(caption("New Price"), 0, 4);
-  add_row(*grid, 1,
-          {{"NOPAT", &t.txtNopat1, "txtNopat1", 14},
-           {nullptr, &t.txtNopatChange, "txtNopatChange", 8},
-           {.name = "spnNopatInc", .spinner = &t.spnNopatInc},
-           {nullptr, &t.txtNopatInc, "txtNopatInc"}});
-  add_row(*grid, 2,
-          {{"Capital", &t.txtCapital1, "txtCapital1", 14},
-           {nullptr, &t.txtCapitalChange, "txtCapitalChange", 8},
-           {.name = "spnCapitalInc", .spinner = &t.spnCapitalInc},
-           {nullptr, &t.txtCapitalInc, "txtCapitalInc"}});
-  add_row(*grid, 3,
-          {{"WACC %", &t.txtWACC1, "txtWACC1", 14},
-           {nullptr, &t.txtWACCChange, "txtWACCChange", 8},
-           {.name = "spnWACCInc", .spinner = &t.spnWACCInc},
-           {nullptr, &t.txtWACCInc, "txtWACCInc"}});
+  QFrame* items = driver_panel({"Opening Data", "% Change", "", "New Price"},
+                               {{{&t.txtNopat1, "txtNopat1"},
+                                 {&t.txtNopatChange, "txtNopatChange"},
+                                 {.name = "spnNopatInc", .spinner = &t.spnNopatInc},
+                                 {&t.txtNopatInc, "txtNopatInc"}},
+                                {{&t.txtCapital1, "txtCapital1"},
+                                 {&t.txtCapitalChange, "txtCapitalChange"},
+                                 {.name = "spnCapitalInc", .spinner = &t.spnCapitalInc},
+                                 {&t.txtCapitalInc, "txtCapitalInc"}},
+                                {{&t.txtWACC1, "txtWACC1"},
+                                 {&t.txtWACCChange, "txtWACCChange"},
+                                 {.name = "spnWACCInc", .spinner = &t.spnWACCInc},
+                                 {&t.txtWACCInc, "txtWACCInc"}}});
 
   QFrame* prices = panel();
   add_row(*new QGridLayout(prices), 0,
@@ -74,7 +67,6 @@ void SensitivityTab::connect_events() {
   keep_text(*ui_.txtStartDate, session_.SensStartDate);
   keep_text(*ui_.txtNumberOfYears, session_.SensPeriodsText);
   keep_text(*ui_.txtWACCChange, session_.SensWACCChangeText);
-  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdClose, &QPushButton::clicked, this, on([this] { shell_.cmdClose_Click(); }));
   connect(ui_.bttnCostInfo, &QPushButton::clicked, this, on([this] { bttnCostInfo_Click(); }));
   const std::pair<QLineEdit*, Box> boxes[] = {{ui_.txtNopatChange, Box::Nopat},
@@ -89,10 +81,7 @@ void SensitivityTab::connect_events() {
                                                {ui_.spnCapitalInc, Box::Capital},
                                                {ui_.spnWACCInc, Box::WACC},
                                                {ui_.spnGlobalInc, Box::Percent}};
-  for (const auto& [spin, b] : spins) {
-    connect(spin, &SpinButton::SpinUp, this, on([this, b = b] { Sensitivity_Spin(b, true); }));
-    connect(spin, &SpinButton::SpinDown, this, on([this, b = b] { Sensitivity_Spin(b, false); }));
-  }
+  for (const auto& [spin, b] : spins) connect_spinner(*spin, [this, b = b](bool up) { Sensitivity_Spin(b, up); });
   ui_.txtNumberOfYears->installEventFilter(this);
 }
 
@@ -126,26 +115,18 @@ bool SensitivityTab::tab_event(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void SensitivityTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
-  ui_.txtNopat1->setText(nopat);
-  ui_.txtCapital1->setText(capital);
-  ui_.txtWACC1->setText(wacc);
+PriceTab::TabBoxes SensitivityTab::range_boxes() const {
+  return {ui_.txtNumberOfYears, ui_.txtStartDate, ui_.txtEndDate, ui_.txtCurrentSharePrice, ui_.txtNewSharePrice};
 }
 
-void SensitivityTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
-  const bool nopat = driver == TargetDriver::Nopat;
-  QLineEdit* opening = nopat ? ui_.txtNopat1 : ui_.txtCapital1;
-  QLineEdit* change = nopat ? ui_.txtNopatChange : ui_.txtCapitalChange;
-  QLineEdit* result = nopat ? ui_.txtNopatInc : ui_.txtCapitalInc;
-  if (negative) {
-    const std::string why = price_tabs::Negative_Opening_Reason(driver);
-    for (QLineEdit* box : {opening, change, result}) Lock_TextBox_Red(*box, why);
-  } else {
-    Lock_TextBox(*opening);
-    Lock_TextBox(*result);
-    Unlock_TextBox(*change);
+PriceTab::DriverBoxes SensitivityTab::driver_boxes(TargetDriver driver) const {
+  switch (driver) {
+    case TargetDriver::Nopat: return {ui_.txtNopat1, ui_.txtNopatChange, ui_.txtNopatInc, ui_.spnNopatInc, true};
+    case TargetDriver::Capital:
+      return {ui_.txtCapital1, ui_.txtCapitalChange, ui_.txtCapitalInc, ui_.spnCapitalInc, true};
+    case TargetDriver::WACC: break;
   }
-  (nopat ? ui_.spnNopatInc : ui_.spnCapitalInc)->setEnabled(!negative);
+  return {ui_.txtWACC1, ui_.txtWACCChange, ui_.txtWACCInc, ui_.spnWACCInc, true};
 }
 
 void SensitivityTab::Lock_Boxes() {

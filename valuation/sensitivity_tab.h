@@ -40,10 +40,6 @@ class SensitivityTab : public PriceTab {
   void Apply_Capital_Change();
 
   // ---- Start-up and the tab switch ----
-  // The opening data; a negative NOPAT or capital marked (its boxes red,
-  // saying why, its spinner off) or, no longer negative, unmarked.
-  void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
-  void Mark_Negative_Opening(TargetDriver driver, bool negative);
   void Lock_Boxes();
   void Set_Help_Context_IDs(int topic);
   // The tab shown: the number of periods applied again when it holds one.
@@ -57,18 +53,14 @@ class SensitivityTab : public PriceTab {
   // The changes of a base projection: 1 % and -1 %, NOPAT and capital
   // only when the other is negative.
   void Show_Base_Changes() override;
-  void Show_Current_Price(const QString& price) override;
-  void Show_New_Share_Price(const QString& price);
   void Show_WACC_Price(const QString& price);
-  void Show_Start_Date(const QString& date);
   void Show_End_Date(const std::string& date) override;
-  std::string Start_Date_Text() const override;
-  QString Periods_Text() const override;
-  double Periods_Value() const override;  // the number of periods, 0 when it is no number
   double WACC_Change() const;    // the WACC change per year, 0 when it is no number
 
  protected:
   bool tab_event(QObject* watched, QEvent* event) override;
+  TabBoxes range_boxes() const override;
+  DriverBoxes driver_boxes(TargetDriver driver) const override;
 
  private:
   friend struct testing::ValuationTabControls;

@@ -8,6 +8,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "figure_box.h"
 #include "spin_button.h"
@@ -52,7 +55,9 @@ QFrame* panel() {
 
 QString element(const char* array, int index) { return QString("%1_%2").arg(QLatin1String(array)).arg(index); }
 
-void add_row(QGridLayout& grid, int row, std::initializer_list<RowControl> controls) {
+namespace {
+
+void add_controls(QGridLayout& grid, int row, std::span<const RowControl> controls) {
   int col = 0;
   for (const RowControl& c : controls) {
     if (c.label) grid.addWidget(caption(c.label), row, col++);
@@ -68,6 +73,40 @@ void add_row(QGridLayout& grid, int row, std::initializer_list<RowControl> contr
     ++col;
   }
   grid.setColumnStretch(col, 1);
+}
+
+}  // namespace
+
+void add_row(QGridLayout& grid, int row, std::initializer_list<RowControl> controls) {
+  add_controls(grid, row, std::span(controls.begin(), controls.size()));
+}
+
+QFrame* driver_panel(std::initializer_list<const char*> headings,
+                     std::initializer_list<std::initializer_list<DriverControl>> rows) {
+  QFrame* frame = panel();
+  auto* grid = new QGridLayout(frame);
+  int col = 1;
+  for (const char* heading : headings) {
+    if (*heading) grid->addWidget(caption(heading), 0, col);
+    ++col;
+  }
+  static constexpr const char* kDrivers[] = {"NOPAT", "Capital", "WACC %"};
+  int row = 1;
+  for (const std::initializer_list<DriverControl>& controls : rows) {
+    std::vector<RowControl> line;
+    for (const DriverControl& c : controls) {
+      if (c.spinner)
+        line.push_back({.name = c.name, .spinner = c.spinner});
+      else if (line.empty())
+        line.push_back({kDrivers[row - 1], c.box, c.name, 14});
+      else if (&c == std::prev(controls.end()))
+        line.push_back({nullptr, c.box, c.name});
+      else
+        line.push_back({nullptr, c.box, c.name, 8});
+    }
+    add_controls(*grid, row++, line);
+  }
+  return frame;
 }
 
 QFrame* title_panel(QLabel* title, QWidget* extra) {

@@ -58,6 +58,19 @@ struct RowControl {
 // each caption in a column of its own; the column after them stretches.
 void add_row(QGridLayout& grid, int row, std::initializer_list<RowControl> controls);
 
+// One box, or spinner, of a driver's row on the Sensitivity or Target tab.
+struct DriverControl {
+  QLineEdit** box = nullptr;
+  const char* name = "";
+  SpinButton** spinner = nullptr;
+};
+// A panel of the drivers' rows, captioned NOPAT, Capital and WACC %, under
+// `headings` (one for each column of controls, "" for none). A row's
+// controls: the opening figure, its changes (8 characters wide), a spinner
+// and the price.
+QFrame* driver_panel(std::initializer_list<const char*> headings,
+                     std::initializer_list<std::initializer_list<DriverControl>> rows);
+
 // Refills a list quietly, nothing selected.
 void refill(QComboBox& list, const QStringList& entries);
 

@@ -47,30 +47,22 @@ TargetTab::TargetTab(ValuationShell& shell) : PriceTab(shell) {
            {"New Share Price", &t.txtTargetNewSharePrice, "txtTargetNewSharePrice"}});
   t.txtTargetedPrice->setText(" ");
 
-  QFrame* changes = panel();
-  auto* grid = new QGridLayout(changes);
-  grid->addWidget(caption("Opening Data"), 0, 1);
-  grid->addWidget(caption("% Change Required"), 0, 2);
-  grid->addWidget(caption("Actual %"), 0, 3);
-  grid->addWidget(caption("Individual Result"), 0, 5);
-  add_row(*grid, 1,
-          {{"NOPAT", &t.txtTargetOpenNopat, "txtTargetOpenNopat", 14},
-           {nullptr, &t.txtTargetChangeNopat, "txtTargetChangeNopat", 8},
-           {nullptr, &t.txtTargetActualNopat, "txtTargetActualNopat", 8},
-           {.name = "spnNopatTarget", .spinner = &t.spnNopatTarget},
-           {nullptr, &t.txtTargetNopat, "txtTargetNopat"}});
-  add_row(*grid, 2,
-          {{"Capital", &t.txtTargetOpenCapital, "txtTargetOpenCapital", 14},
-           {nullptr, &t.txtTargetChangeCapital, "txtTargetChangeCapital", 8},
-           {nullptr, &t.txtTargetActualCapital, "txtTargetActualCapital", 8},
-           {.name = "spnCapitalTarget", .spinner = &t.spnCapitalTarget},
-           {nullptr, &t.txtTargetCapital, "txtTargetCapital"}});
-  add_row(*grid, 3,
-          {{"WACC %", &t.txtTargetOpenWACC, "txtTargetOpenWACC", 14},
-           {nullptr, &t.txtTargetChangeWACC, "txtTargetChangeWACC", 8},
-           {nullptr, &t.txtTargetActualWACC, "txtTargetActualWACC", 8},
-           {.name = "spnWACCTarget", .spinner = &t.spnWACCTarget},
-           {nullptr, &t.txtTargetWACC, "txtTargetWACC"}});
+  QFrame* changes = driver_panel({"Opening Data", "% Change Required", "Actual %", "", "Individual Result"},
+                                 {{{&t.txtTargetOpenNopat, "txtTargetOpenNopat"},
+                                   {&t.txtTargetChangeNopat, "txtTargetChangeNopat"},
+                                   {&t.txtTargetActualNopat, "txtTargetActualNopat"},
+                                   {.name = "spnNopatTarget", .spinner = &t.spnNopatTarget},
+                                   {&t.txtTargetNopat, "txtTargetNopat"}},
+                                  {{&t.txtTargetOpenCapital, "txtTargetOpenCapital"},
+                                   {&t.txtTargetChangeCapital, "txtTargetChangeCapital"},
+                                   {&t.txtTargetActualCapital, "txtTargetActualCapital"},
+                                   {.name = "spnCapitalTarget", .spinner = &t.spnCapitalTarget},
+                                   {&t.txtTargetCapital, "txtTargetCapital"}},
+                                  {{&t.txtTargetOpenWACC, "txtTargetOpenWACC"},
+                                   {&t.txtTargetChangeWACC, "txtTargetChangeWACC"},
+                                   {&t.txtTargetActualWACC, "txtTargetActualWACC"},
+                                   {.name = "spnWACCTarget", .spinner = &t.spnWACCTarget},
+                                   {&t.txtTargetWACC, "txtTargetWACC"}}});
 
   t.cmdExit = named(new QPushButton("&Close"), "cmdExit");
   stack_panels(*this, {title, range, prices, changes}, t.cmdExit);
@@ -81,7 +73,6 @@ void TargetTab::connect_events() {
   keep_text(*ui_.txtTargetStartDate, session_.TargetStartDate);
   keep_text(*ui_.txtTargetNumberOfYears, session_.TargetPeriodsText);
   keep_text(*ui_.txtTargetActualWACC, session_.TargetActualWACCText);
-  auto on = [this](std::function<void()> handler) { return [this, handler] { shell_.on_event(handler); }; };
   connect(ui_.cmdExit, &QPushButton::clicked, this, on([this] { shell_.cmdExit_Click(); }));
   for (const Box b : {Box::Nopat, Box::Capital, Box::WACC}) {
     const ActualBoxRefs r = actual_refs(b);
@@ -91,10 +82,7 @@ void TargetTab::connect_events() {
   }
   const std::pair<SpinButton*, Box> spins[] = {
       {ui_.spnNopatTarget, Box::Nopat}, {ui_.spnCapitalTarget, Box::Capital}, {ui_.spnWACCTarget, Box::WACC}};
-  for (const auto& [spin, b] : spins) {
-    connect(spin, &SpinButton::SpinUp, this, on([this, b = b] { Target_Spin(b, true); }));
-    connect(spin, &SpinButton::SpinDown, this, on([this, b = b] { Target_Spin(b, false); }));
-  }
+  for (const auto& [spin, b] : spins) connect_spinner(*spin, [this, b = b](bool up) { Target_Spin(b, up); });
   ui_.txtTargetedPrice->installEventFilter(this);
   ui_.txtTargetNumberOfYears->installEventFilter(this);
 }
@@ -135,18 +123,20 @@ bool TargetTab::tab_event(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TargetTab::Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc) {
-  ui_.txtTargetOpenNopat->setText(nopat);
-  ui_.txtTargetOpenCapital->setText(capital);
-  ui_.txtTargetOpenWACC->setText(wacc);
+PriceTab::TabBoxes TargetTab::range_boxes() const {
+  return {ui_.txtTargetNumberOfYears, ui_.txtTargetStartDate, ui_.txtTargetEndDate, ui_.txtTargetCurrentPrice,
+          ui_.txtTargetNewSharePrice};
 }
 
-void TargetTab::Mark_Negative_Opening(TargetDriver driver, bool negative) {
-  const bool nopat = driver == TargetDriver::Nopat;
-  const ActualBoxRefs r = actual_refs(nopat ? Box::Nopat : Box::Capital);
-  const std::string why = price_tabs::Negative_Opening_Reason(driver);
-  for (QLineEdit* box : {r.opening, r.change, r.individual}) negative ? Lock_TextBox_Red(*box, why) : Lock_TextBox(*box);
-  (nopat ? ui_.spnNopatTarget : ui_.spnCapitalTarget)->setEnabled(!negative);
+PriceTab::DriverBoxes TargetTab::driver_boxes(TargetDriver driver) const {
+  switch (driver) {
+    case TargetDriver::Nopat:
+      return {ui_.txtTargetOpenNopat, ui_.txtTargetChangeNopat, ui_.txtTargetNopat, ui_.spnNopatTarget, false};
+    case TargetDriver::Capital:
+      return {ui_.txtTargetOpenCapital, ui_.txtTargetChangeCapital, ui_.txtTargetCapital, ui_.spnCapitalTarget, false};
+    case TargetDriver::WACC: break;
+  }
+  return {ui_.txtTargetOpenWACC, ui_.txtTargetChangeWACC, ui_.txtTargetWACC, ui_.spnWACCTarget, false};
 }
 
 void TargetTab::Lock_Boxes() {
@@ -214,13 +204,7 @@ void TargetTab::Shown(const QString& price) {
   }
 }
 
-void TargetTab::Show_Start_Date(const QString& date) { ui_.txtTargetStartDate->setText(date); }
 void TargetTab::Show_End_Date(const std::string& date) { ui_.txtTargetEndDate->setText(q(date)); }
-void TargetTab::Show_Current_Price(const QString& price) { ui_.txtTargetCurrentPrice->setText(price); }
-void TargetTab::Show_New_Share_Price(const QString& price) { ui_.txtTargetNewSharePrice->setText(price); }
-std::string TargetTab::Start_Date_Text() const { return text_of(*ui_.txtTargetStartDate); }
-QString TargetTab::Periods_Text() const { return ui_.txtTargetNumberOfYears->text(); }
-double TargetTab::Periods_Value() const { return parse_numeric_text(text_of(*ui_.txtTargetNumberOfYears)).value_or(0); }
 double TargetTab::Actual_WACC() const { return parse_numeric_text(text_of(*ui_.txtTargetActualWACC)).value_or(0); }
 
 }  // namespace qv

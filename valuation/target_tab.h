@@ -66,10 +66,6 @@ class TargetTab : public PriceTab {
   void Clear_WACC_Target_Result();
 
   // ---- Start-up and the tab switch ----
-  void Show_Opening_Data(const QString& nopat, const QString& capital, const QString& wacc);
-  // A negative opening NOPAT or capital marked (its boxes red, saying why,
-  // its spinner off) or, no longer negative, unmarked.
-  void Mark_Negative_Opening(TargetDriver driver, bool negative);
   void Lock_Boxes();
   void Clear_Target_Boxes();
   // The prices and changes the tab worked out emptied (its results no longer
@@ -85,17 +81,13 @@ class TargetTab : public PriceTab {
   void Shown(const QString& price);
 
   // ---- What the screen shows and reads ----
-  void Show_Start_Date(const QString& date);
   void Show_End_Date(const std::string& date) override;
-  void Show_Current_Price(const QString& price) override;
-  void Show_New_Share_Price(const QString& price);
-  std::string Start_Date_Text() const override;
-  QString Periods_Text() const override;
-  double Periods_Value() const override;  // the number of periods, 0 when it is no number
   double Actual_WACC() const;    // the actual WACC change per year, 0 when it is no number
 
  protected:
   bool tab_event(QObject* watched, QEvent* event) override;
+  TabBoxes range_boxes() const override;
+  DriverBoxes driver_boxes(TargetDriver driver) const override;
 
  private:
   friend struct testing::ValuationTabControls;
