@@ -218,9 +218,13 @@ PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<cons
                                 const AmountOfItem& amount, const CostRecordOf& record, const CostRecordOf& shown) {
   const CostRecordOf read =
       record ? record : CostRecordOf([&state](int16_t period) { return state.engine.CostRec_Arr[period]; });
-  const bool unreconciled = is_true(ExpensesNotReconciled(state, shown ? shown : read));
-  if (is_aus_exact(state.company.CurrCountry))
-    return au_pl_column_totals(state, p, changed, amount, read, unreconciled);
+  const bool aus = is_aus_exact(state.company.CurrCountry);
+  // Whether the expenses agree matters only when the sales or the expenses
+  // moved; it is read over every period's record, so only then.
+  const bool unreconciled = (pl_column_moved(changed, aus ? aus::pl::Tot_Sales : us::pl::Tot_Sales) ||
+                             pl_column_moved(changed, aus ? aus::pl::Tot_Costs : us::pl::Tot_Costs)) &&
+                            is_true(ExpensesNotReconciled(state, shown ? shown : read));
+  if (aus) return au_pl_column_totals(state, p, changed, amount, read, unreconciled);
   return us_pl_column_totals(p, changed, amount, read, unreconciled);
 }
 

@@ -345,13 +345,9 @@ bool StatPLFrm::Form_QueryUnload() {
   return true;
 }
 
-void StatPLFrm::commit(AppState&) {
-  if (!CommittHandler()) throw EntryRefused();
-}
+void StatPLFrm::commit(AppState&) { Refuse_Unless(CommittHandler()); }
 
-void StatPLFrm::unload(AppState&) {
-  if (!Form_QueryUnload()) throw EntryRefused();
-}
+void StatPLFrm::unload(AppState&) { Refuse_Unless(Form_QueryUnload()); }
 
 void StatPLFrm::show_switches(AppState&, int16_t ticked) { chkExtItem_->setChecked(ticked == 1); }
 
