@@ -327,7 +327,8 @@ std::vector<ItemAmount> CompanyDocument::column_totals(int16_t period, const std
               std::find_if(worked.begin(), worked.end(), [line](const ItemAmount& w) { return w.item == line; });
           return it == worked.end() ? whole_amount(Statement::ProfitLoss, line, period) : it->amount;
         },
-        [this](int16_t p) { return cost_record(p); }, [this](int16_t p) { return shown_cost_record(p); });
+        [this](int16_t p) { return cost_record(p); }, [this](int16_t p) { return shown_cost_record(p); },
+        expenses_kept_apart());
     if (column.record) set_cost_record(period, *column.record);
     return column.lines;
   });

@@ -161,6 +161,21 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // company holds differ in the records as shown (ExpensesNotReconciled
   // over shown_cost_record).
   bool shown_expenses_differ() const;
+  // Held by an expenses screen that opened on expenses that disagree, for as
+  // long as it is open: the P&L column rule then lets only the difference
+  // follow the detailed expenses (the automatic expenses and the operating
+  // profit stay), even once every period has come to agree.
+  class ExpensesKeptApart {
+   public:
+    explicit ExpensesKeptApart(CompanyDocument& document) : document_(document) { ++document_.expenses_kept_apart_; }
+    ~ExpensesKeptApart() { --document_.expenses_kept_apart_; }
+    ExpensesKeptApart(const ExpensesKeptApart&) = delete;
+    ExpensesKeptApart& operator=(const ExpensesKeptApart&) = delete;
+
+   private:
+    CompanyDocument& document_;
+  };
+  bool expenses_kept_apart() const { return expenses_kept_apart_ > 0; }
 
   // Puts a single blank into the line of the period (a line its statement
   // shows empty) and announces it when it held anything else.
@@ -374,6 +389,7 @@ class CompanyDocument : public QObject, public ChangedDocument {
   // open_edits_preview, once worked out: none (refused) or the figures.
   std::optional<std::optional<TriedFigures>> edits_preview_;
   uint64_t cost_moves_ = 0;  // moves of the records the edits were handed
+  int expenses_kept_apart_ = 0;  // ExpensesKeptApart held
 };
 
 // The document over the state: the one it holds, made the first time.

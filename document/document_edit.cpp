@@ -91,7 +91,7 @@ PLColumnWorked DocumentEdit::work_out_column(int16_t period, std::span<const int
         return PL_Column_Totals(
             document_.state(), period, moved,
             [&](int16_t item) { return whole_amount(Statement::ProfitLoss, item, period); },
-            [this](int16_t p) { return cost_record(p); });
+            [this](int16_t p) { return cost_record(p); }, {}, document_.expenses_kept_apart());
       });
   keep_worked(Statement::ProfitLoss, period, worked.lines);
   return worked;

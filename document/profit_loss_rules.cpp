@@ -152,7 +152,7 @@ CostRecordChange detailed_change(bool unreconciled, int32_t detailed) {
 }
 
 PLColumnWorked us_pl_column_totals(int16_t p, std::span<const int16_t> changed, const AmountOfItem& amount,
-                                   const CostRecordOf& record, bool unreconciled) {
+                                   const CostRecordOf& record, bool unreconciled, bool kept_apart) {
   namespace upl = us::pl;
   const int32_t sales = amount(upl::Tot_Sales);
   CostRec rec = record(p);
@@ -162,7 +162,7 @@ PLColumnWorked us_pl_column_totals(int16_t p, std::span<const int16_t> changed, 
   if (pl_column_moved(changed, upl::OperIncome))
     rec = move_record(rec, Operating_Profit_Change(sales, amount(upl::OperIncome)), moved);
   if (pl_column_moved(changed, upl::Tot_Costs))
-    rec = move_record(rec, detailed_change(unreconciled, amount(upl::Tot_Costs)), moved);
+    rec = move_record(rec, detailed_change(unreconciled || kept_apart, amount(upl::Tot_Costs)), moved);
   const USPLTotals t = US_PL_Totals({.Sale = sales,
                                      .Expense = rec.Automatic,
                                      .OthInc = amount(upl::Tot_OthInc),
@@ -183,16 +183,18 @@ PLColumnWorked us_pl_column_totals(int16_t p, std::span<const int16_t> changed, 
 }
 
 PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
-                                   const AmountOfItem& amount, const CostRecordOf& record, bool unreconciled) {
+                                   const AmountOfItem& amount, const CostRecordOf& record, bool unreconciled,
+                                   bool kept_apart) {
   namespace apl = aus::pl;
   const int32_t sales = amount(apl::Tot_Sales);
   int32_t operating = amount(apl::Prof_BTax);
   std::vector<ItemAmount> worked;
   std::optional<CostRecordChange> moved;
   CostRec rec = record(p);
+  const bool costs_follow = pl_column_moved(changed, apl::Tot_Costs) && !kept_apart;
   if (pl_column_moved(changed, apl::Tot_Costs))
-    rec = move_record(rec, detailed_change(unreconciled, amount(apl::Tot_Costs)), moved);
-  if (!unreconciled && (pl_column_moved(changed, apl::Tot_Sales) || pl_column_moved(changed, apl::Tot_Costs))) {
+    rec = move_record(rec, detailed_change(unreconciled || kept_apart, amount(apl::Tot_Costs)), moved);
+  if (!unreconciled && (pl_column_moved(changed, apl::Tot_Sales) || costs_follow)) {
     // The operating profit the statutory screen shows of the sales and the
     // expenses.
     operating = Named_Line(Statement::ProfitLoss, apl::kStatement, apl::Prof_BTax,
@@ -215,7 +217,8 @@ PLColumnWorked au_pl_column_totals(const AppState& state, int16_t p, std::span<c
 }  // namespace
 
 PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
-                                const AmountOfItem& amount, const CostRecordOf& record, const CostRecordOf& shown) {
+                                const AmountOfItem& amount, const CostRecordOf& record, const CostRecordOf& shown,
+                                bool kept_apart) {
   const CostRecordOf read =
       record ? record : CostRecordOf([&state](int16_t period) { return state.engine.CostRec_Arr[period]; });
   const bool aus = is_aus_exact(state.company.CurrCountry);
@@ -224,8 +227,8 @@ PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<cons
   const bool unreconciled = (pl_column_moved(changed, aus ? aus::pl::Tot_Sales : us::pl::Tot_Sales) ||
                              pl_column_moved(changed, aus ? aus::pl::Tot_Costs : us::pl::Tot_Costs)) &&
                             is_true(ExpensesNotReconciled(state, shown ? shown : read));
-  if (aus) return au_pl_column_totals(state, p, changed, amount, read, unreconciled);
-  return us_pl_column_totals(p, changed, amount, read, unreconciled);
+  if (aus) return au_pl_column_totals(state, p, changed, amount, read, unreconciled, kept_apart);
+  return us_pl_column_totals(p, changed, amount, read, unreconciled, kept_apart);
 }
 
 }  // namespace qv

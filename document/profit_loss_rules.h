@@ -234,9 +234,12 @@ struct PLColumnWorked {
 // from CostRec_Arr. Whether every period's expenses agree is read from
 // `shown`, the records as the screens show them, the moves the open edits
 // hold counted (so a commit leaves what the screens showed while it was
-// typed); none given, from `record`.
+// typed); none given, from `record`. `kept_apart` (an expenses screen that
+// opened on disagreeing expenses is open, CompanyDocument::ExpensesKeptApart):
+// a move of the expenses' total moves only the difference, whatever the
+// records say; the sales still follow the records.
 PLColumnWorked PL_Column_Totals(const AppState& state, int16_t p, std::span<const int16_t> changed,
                                 const AmountOfItem& amount, const CostRecordOf& record = {},
-                                const CostRecordOf& shown = {});
+                                const CostRecordOf& shown = {}, bool kept_apart = false);
 
 }  // namespace qv

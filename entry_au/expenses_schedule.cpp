@@ -88,6 +88,7 @@ Y1Costs::Y1Costs(AppState& state, StatPLParent& parent, Y1CostsLinks links)
   chkOther_->hide();
   Load();
   DiffAtLoad_ = company_document(state).shown_expenses_differ();
+  if (DiffAtLoad_) kept_apart_.emplace(company_document(state));
   chkOther_->setChecked(false);
 }
 
@@ -234,6 +235,7 @@ bool Y1Costs::cmdClose_Click() {
   CompanyState& c = state().company;
   if (is_true(c.Importing)) {
     c.Importing = kFalse;
+    kept_apart_.reset();
     Unload();
     return true;
   }
@@ -274,6 +276,7 @@ bool Y1Costs::cmdClose_Click() {
         break;
     }
   }
+  kept_apart_.reset();
   Unload();
   return true;
 }

@@ -9,7 +9,10 @@
 // (follow mode) each recompute makes the automatic expenses equal the
 // detailed total and holds the operating profit they leave of the sales in
 // the P&L screen's edit, which the screen shows at once in its column; when
-// some period differs (reconcile mode) only the difference is shown.
+// some period differs (reconcile mode) only the difference is shown, and
+// until the screen closes the document moves only the differences when a
+// total moves (CompanyDocument::ExpensesKeptApart), even once every period
+// has come to agree.
 // Close hands the document the figures typed and, while any period differs,
 // asks how to reconcile: "&Continue" posts every difference to the fixed
 // expenses (Post_Expense_Differences, reconciliation_postings.h), "&OK"
@@ -28,13 +31,15 @@
 // its own lines of it. While the analyst types, the edit holds the moves of
 // the cost-reconciliation records the columns show (DocumentEdit::
 // move_cost_record); storing a column writes them with its figures. The
-// P&L screen's strip follows the records as the close leaves them; it is
-// told of a posting of the differences.
+// P&L screen's strip follows the records as the close, or a posting of the
+// differences, leaves them.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "aus_pl_sections.h"
+#include "company_document.h"
 #include "section_binding.h"
 #include "section_grid_rows.h"
 #include "statpl_parent.h"
@@ -116,6 +121,9 @@ class Y1Costs : public YearColumnDialog {
 
   Y1CostsLinks links_;
   bool DiffAtLoad_ = false;
+  // Opened on expenses that disagree: until the screen closes, a total that
+  // moves moves only the differences, as its columns show them.
+  std::optional<CompanyDocument::ExpensesKeptApart> kept_apart_;
   QToolButton* cmdInfo_;
   QCheckBox* chkOther_;
   ShownSection section_{Statement::ProfitLoss, aus::pl::kExpenses, aus::pl::kItems};

@@ -18,6 +18,7 @@
 #include "aus_pl_sections.h"
 #include "aus_rows.h"
 #include "company_document.h"
+#include "document_edit.h"
 #include "expenses_schedule.h"
 #include "interest_schedule.h"
 #include "number_format.h"
@@ -113,6 +114,42 @@ TEST_F(Expenses, DifferenceOffThePageOpensReconcileModeAndCloseAsks) {
   EXPECT_EQ(asked_, 1);
   EXPECT_EQ(state_->company.CmdSel, 1);
   EXPECT_EQ(num(pl(62, 1)), 0);
+}
+
+// Opened on a difference, the expenses keep the automatic expenses and the
+// operating profit until they close, even once the figures typed bring every
+// period to agree and a schedule then moves the total.
+TEST_F(Expenses, ReconcileModeHoldsUntilCloseWhateverTheRecordsSay) {
+  open(2);
+  pl(15, 1) = Cell(5000.0);
+  pl(43, 1) = Cell(1000.0);
+  pl(62, 1) = Cell(1000.0);
+  pl(64, 1) = Cell(4100.0);
+  rec(1) = {1000, 900, 100};
+  Y1Costs d(*state_, screen(),
+            {.reconcile = [] { return ReconcileAnswer::Other; },
+             .open_schedule =
+                 [this](int) {
+                   // The cost of goods sold schedule's close.
+                   DocumentEdit edit(company_document(*state_));
+                   edit.set_amount(Statement::ProfitLoss, aus::pl::VCS, 1, 50);
+                   edit.commit();
+                 }});
+  ASSERT_TRUE(d.DiffAtLoad());
+  d.show();
+  QApplication::processEvents();
+  d.grid().cell(C::kVC, 0)->setFocus();
+  d.grid().set_text(C::kVC, 0, "900");
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(d.grid().cell(C::kVC, 0), &down);
+  ASSERT_EQ(d.grid().text(C::kDiffCost, 0), "0");
+  d.cmdBttn_Click(0);
+  EXPECT_EQ(num(pl(aus::pl::COGS, 1)), 50);
+  EXPECT_EQ(rec(1).Automatic, 900);
+  EXPECT_EQ(num(pl(aus::pl::Prof_BTax, 1)), 4100);
+  EXPECT_EQ(d.grid().text(C::kAutoCosts, 0), "900");
+  EXPECT_EQ(d.grid().text(C::kDiffCost, 0), "50");
+  EXPECT_EQ(screen().grid().text(StatPLFrm::kOpProf, 0), "4,100");
 }
 
 TEST_F(Expenses, CloseActsOnTheAnswerJustGiven) {

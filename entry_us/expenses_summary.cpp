@@ -139,6 +139,7 @@ frmExpense::frmExpense(AppState& state, StatPLUSParent& statpl, QWidget* over, E
   // While a schedule is typed into, the columns show what its figures leave.
   connect(&company_document(state), &CompanyDocument::typing_changed, this, [this] { show_typed_totals(); });
   UnreconciledOnLoad_ = company_document(state).shown_expenses_differ();
+  if (UnreconciledOnLoad_) kept_apart_.emplace(company_document(state));
   chkOther_->setChecked(false);
   if (QLineEdit* year = g.cell(kYear, 0)) year->setFocus(Qt::OtherFocusReason);
 }
@@ -321,6 +322,7 @@ bool frmExpense::cmdClose_Click() {
         break;
     }
   }
+  kept_apart_.reset();
   enable_main_window();
   if (links_.recalculate) {
     links_.recalculate();

@@ -17,7 +17,8 @@
 // expenses (us::pl::Tot_Costs) when the expenses or the operating income
 // move: the document works out the P&L column, and the P&L screen's Expense
 // and OpInc cells follow it; when some period differed, only the detailed
-// total and the difference follow.
+// total and the difference follow until the screen closes, even once every
+// period has come to agree (CompanyDocument::ExpensesKeptApart).
 //
 // Closing (the Close button or the close box), while some period still
 // differs, asks the reconciliation dialog frmReconcile: "&Continue" has
@@ -34,11 +35,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QList>
 #include <QPointer>
 
+#include "company_document.h"
 #include "expense_parent.h"
 #include "section_grid_rows.h"
 #include "section_rules.h"
@@ -161,6 +164,9 @@ class frmExpense : public YearColumnDialog, public ExpenseParent {
   QPointer<QWidget> main_window_;
   bool main_disabled_ = false;
   bool UnreconciledOnLoad_ = false;
+  // Opened on expenses that disagree: until the summary closes, the
+  // schedules' totals move only the differences, as its columns show them.
+  std::optional<CompanyDocument::ExpensesKeptApart> kept_apart_;
   bool unloading_ = false;
   QToolButton* cmdInfo_;
   QCheckBox* chkOther_;

@@ -203,6 +203,33 @@ TEST_F(ExpensesSummary, UnreconciledAtLoadOnlyTheDifferenceFollows) {
   EXPECT_FALSE(e.cmdInfo()->isVisible());
 }
 
+// Opened on expenses that disagree, the summary keeps them apart until it
+// closes: each schedule's close moves only the difference, even once every
+// period has come to agree, and the P&L screen's strip follows the records
+// meanwhile.
+TEST_F(ExpensesSummary, OpenedOnADifferenceEachScheduleMovesOnlyTheDifference) {
+  open(2, 2000);
+  E& e = show();
+  const std::string opinc = pl_text(frmStatPL_US::kOpInc, 0);
+  ASSERT_EQ(strip(), QColor(0, 255, 0));
+  struct Step {
+    double fixed;  // the SG&A fixed expenses the schedule commits
+    const char* difference;
+    QColor strip;
+  };
+  for (const Step& step : {Step{260, "0", QColor(192, 192, 192)}, Step{300, "40", QColor(0, 255, 0)}}) {
+    SCOPED_TRACE(step.fixed);
+    commit_line(us::pl::SellGenAdmin_FixExp, 1, step.fixed);
+    e.Calc_Cost_Details();
+    EXPECT_EQ(text(E::kAutoCost, 0), "2,000");
+    EXPECT_EQ(text(E::kDiffCost, 0), step.difference);
+    EXPECT_EQ(rec(1).Automatic, 2000);
+    EXPECT_EQ(pl_text(frmStatPL_US::kOpInc, 0), opinc);
+    EXPECT_EQ(cell_leading_number(pl(us::pl::OperIncome, 1)), 3000);
+    EXPECT_EQ(strip(), step.strip);
+  }
+}
+
 // A group's cell is only a display: whatever text it is given, the detailed
 // total, the record and the P&L follow the groups the document holds.
 TEST_F(ExpensesSummary, TheDetailedTotalCountsTheDocumentsGroupsNotTheirCells) {

@@ -132,11 +132,17 @@ frmStatPL_US::frmStatPL_US(AppState& state, MainWindowView& view, StatPLUSLinks 
   grid().lock(kMonth, 0);  // the first shown period's months are not typed
   // The expenses follow the document: when it announces a period's total
   // expenses, the period's automatic expenses show from its cost record.
+  // The strip follows the records as shown, after each commit of the P&L
+  // and each move the open edits hold (the expenses summary's among them).
   connect(&company_document(state_), &CompanyDocument::changed, this,
           [this](const QList<int>& items, const QList<int>& periods, Statement statement) {
-            if (statement == Statement::ProfitLoss && model_ && items.contains(us::pl::Tot_Costs))
-              show_expenses(periods);
+            if (statement != Statement::ProfitLoss || !model_) return;
+            if (items.contains(us::pl::Tot_Costs)) show_expenses(periods);
+            Colour_Cost_Strip();
           });
+  connect(&company_document(state_), &CompanyDocument::typing_changed, this, [this] {
+    if (model_) Colour_Cost_Strip();
+  });
   Display_Details();
   c.StatPL_US_Loaded = kTrue;
 }
