@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "aus_rows.h"
 #include "column_sums.h"
 #include "company_document.h"
 #include "cost_record.h"
@@ -171,6 +174,45 @@ TEST(USIncomeTotals, SalesChangeMovesExpensesOnlyWhileSomePeriodDiffers) {
 
   sales = INT_MIN;
   expect_overflow([&] { PL_Column_Totals(*state, 1, moved, amount); });
+}
+
+// Every period agrees (800 detailed and automatic; sales 1,000, operating
+// profit 200). Kept apart, a moved expenses' total moves only the
+// difference and the operating profit stays; moved sales follow the records
+// as when nothing is kept apart (the automatic expenses stay, the operating
+// profit follows).
+TEST(PLColumnKeptApart, OnlyTheExpensesTotalIsHeldToTheDifference) {
+  struct Case {
+    const char* country;
+    int16_t sales_item, costs_item, operating_item;
+  };
+  for (const Case& c : {Case{"AUS", aus::pl::Tot_Sales, aus::pl::Tot_Costs, aus::pl::Prof_BTax},
+                        Case{"US", us::pl::Tot_Sales, us::pl::Tot_Costs, us::pl::OperIncome}}) {
+    SCOPED_TRACE(c.country);
+    auto state = testing::make_empty_company(c.country, 2);
+    for (int p = 1; p <= 2; ++p) writable(state->engine.CostRec_Arr)[p] = {800, 800, 0};
+    int32_t sales = 1000, costs = 900;
+    auto amount = [&](int16_t item) {
+      if (item == c.sales_item) return sales;
+      if (item == c.costs_item) return costs;
+      return item == c.operating_item ? 200 : 0;
+    };
+    auto run = [&](int16_t moved_item, bool kept_apart) {
+      const int16_t moved[] = {moved_item};
+      const PLColumnWorked worked = PL_Column_Totals(*state, 1, moved, amount, {}, {}, kept_apart);
+      const CostRec record =
+          Cost_Record_After(state->engine.CostRec_Arr[1], worked.record.value_or(CostRecordChange{}));
+      const auto op = std::find_if(worked.lines.begin(), worked.lines.end(),
+                                   [&](const ItemAmount& l) { return l.item == c.operating_item; });
+      return std::pair{record, op == worked.lines.end() ? 200 : op->amount};
+    };
+    EXPECT_EQ(run(c.costs_item, false), (std::pair{CostRec{900, 900, 0}, 100}));
+    EXPECT_EQ(run(c.costs_item, true), (std::pair{CostRec{900, 800, 100}, 200}));
+    costs = 800;
+    sales = 1100;
+    EXPECT_EQ(run(c.sales_item, true), run(c.sales_item, false));
+    EXPECT_EQ(run(c.sales_item, true).second, 300);
+  }
 }
 
 TEST(USExpenseTotals, PensionCostAndLossTotalsOfAColumn) {
