@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -241,6 +242,38 @@ void start_row(Table& table, Statement statement, int row, int16_t first, int16_
   if (statement == Statement::ProfitLoss && row == pl::Months && first == 1) table(row, 1) = Cell(kFirstPeriodMonths);
 }
 
+// The period column after the `filled` a load filled.
+int16_t after(int16_t filled) { return static_cast<int16_t>(std::max<int>(filled, 0) + 1); }
+
+// The rows `walk` visits with `loading` marking them as `loaded` says, given
+// their starting value `start(row)` from period `first` to `last`.
+template <typename Walk, typename Start>
+void start_rows(Table& table, Walk walk, Start start, const std::vector<bool>& loading, bool loaded, int16_t first,
+                int16_t last) {
+  if (first > last) return;
+  walk(table, [&](int row) {
+    if (marked(loading, row) == loaded) table.fill_row(row, first, last, start(row));
+  });
+}
+
+void walk_equity(const Table& ChangeEqtyArr, const std::function<void(int)>& fn) {
+  for_each_row(kChangeEqty, ChangeEqtyArr, fn);
+}
+
+// The rows Initialise_AdjArr writes for `country`.
+auto adjustment_rows(const std::string& country) {
+  return [&country](const Table& AdjArr, const std::function<void(int)>& fn) {
+    for_each_row(is_aus_exact(country) ? kAdj_AUS : kAdj_US, AdjArr, fn);
+  };
+}
+
+void walk_wacc(const Table&, const std::function<void(int)>& fn) {
+  for (const int16_t row : wacc::kFigureRows) fn(row);
+}
+
+Cell zero_start(int) { return zero16(); }
+Cell wacc_start(int row) { return row == wacc::TaxIntDebt ? Cell(kWACC_TaxStart) : zero16(); }
+
 }  // namespace
 
 void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr,
@@ -250,12 +283,13 @@ void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& Chan
     return;
   }
   const bool aus = is_aus_exact(CurrCountry);
-  if (!aus) zero_rows(ChangeEqtyArr, kChangeEqty, 1, NumCol);
+  if (!aus) start_rows(ChangeEqtyArr, walk_equity, zero_start, loading.equity, false, 1, NumCol);
   for_each_row(aus ? kStatPL_AUS : kStatPL_US, StatPLArr, [&](int row) {
     if (!marked(loading.pl, row)) start_row(StatPLArr, Statement::ProfitLoss, row, 1, NumCol);
   });
   for_each_bs_row(aus, [&](int row) {
-    if (!marked(loading.bs, row)) start_row(BSArr, Statement::BalanceSheet, row, 1, NumCol);
+    if (!marked(loading.bs, row) && !marked(loading.mirror, row))
+      start_row(BSArr, Statement::BalanceSheet, row, 1, NumCol);
   });
 }
 
@@ -263,7 +297,7 @@ void Reset_Rows_After_Load(Table& table, Statement statement, const std::string&
                            const std::vector<bool>& rows, int16_t filled, int16_t NumCol) {
   if (!program_layout(CurrCountry) || filled >= NumCol) return;
   const bool aus = is_aus_exact(CurrCountry);
-  const auto first = static_cast<int16_t>(std::max<int>(filled, 0) + 1);
+  const int16_t first = after(filled);
   auto reset = [&](int row) {
     if (marked(rows, row)) start_row(table, statement, row, first, NumCol);
   };
@@ -271,7 +305,28 @@ void Reset_Rows_After_Load(Table& table, Statement statement, const std::string&
     for_each_row(aus ? kStatPL_AUS : kStatPL_US, table, reset);
   } else if (statement == Statement::BalanceSheet) {
     for_each_bs_row(aus, reset);
+  } else if (!aus) {
+    start_rows(table, walk_equity, zero_start, rows, true, first, NumCol);
   }
+}
+
+void Reset_Adjustments_For_Load(Table& AdjArr, const std::string& CurrCountry, const std::vector<bool>& loading,
+                                int16_t NumCol) {
+  start_rows(AdjArr, adjustment_rows(CurrCountry), zero_start, loading, false, 1, NumCol);
+}
+
+void Reset_Adjustments_After_Load(Table& AdjArr, const std::string& CurrCountry, const std::vector<bool>& loading,
+                                  int16_t filled, int16_t NumCol) {
+  start_rows(AdjArr, adjustment_rows(CurrCountry), zero_start, loading, true, after(filled), NumCol);
+}
+
+void Reset_Cost_Of_Capital_For_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t NumCol) {
+  start_rows(WACC_Arr, walk_wacc, wacc_start, loading, false, 1, NumCol);
+}
+
+void Reset_Cost_Of_Capital_After_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t filled,
+                                      int16_t NumCol) {
+  start_rows(WACC_Arr, walk_wacc, wacc_start, loading, true, after(filled), NumCol);
 }
 
 void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, int16_t NumCol,
@@ -299,8 +354,7 @@ void QuarvelGenFunc::Initialise_AdjArr(Table& AdjArr, const std::string& CurrCou
 
 void QuarvelGenFunc::Initialise_WACC_Arr(Table& WACC_Arr, int16_t StartPos, int16_t NumCol) {
   for (int p = StartPos; p <= NumCol; ++p) {
-    for (const int16_t row : wacc::kFigureRows)
-      WACC_Arr(row, p) = row == wacc::TaxIntDebt ? Cell(kWACC_TaxStart) : zero16();
+    for (const int16_t row : wacc::kFigureRows) WACC_Arr(row, p) = wacc_start(row);
   }
 }
 
