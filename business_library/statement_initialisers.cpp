@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,31 +245,31 @@ void start_row(Table& table, Statement statement, int row, int16_t first, int16_
 // The period column after the `filled` a load filled.
 int16_t after(int16_t filled) { return static_cast<int16_t>(std::max<int>(filled, 0) + 1); }
 
-// The rows `walk` visits with `loading` marking them as `loaded` says, given
+// The rows of a block, or of a list, in order.
+template <typename Fn>
+void visit(const RowBlock& block, const Table& table, Fn fn) {
+  for_each_row(block, table, fn);
+}
+template <typename Fn>
+void visit(std::span<const int16_t> rows, const Table&, Fn fn) {
+  for (const int16_t row : rows) fn(row);
+}
+
+// The rows of `rows` with `loading` marking them as `loaded` says, given
 // their starting value `start(row)` from period `first` to `last`.
-template <typename Walk, typename Start>
-void start_rows(Table& table, Walk walk, Start start, const std::vector<bool>& loading, bool loaded, int16_t first,
-                int16_t last) {
+template <typename Rows, typename Start>
+void start_rows(Table& table, const Rows& rows, Start start, const std::vector<bool>& loading, bool loaded,
+                int16_t first, int16_t last) {
   if (first > last) return;
-  walk(table, [&](int row) {
+  visit(rows, table, [&](int row) {
     if (marked(loading, row) == loaded) table.fill_row(row, first, last, start(row));
   });
 }
 
-void walk_equity(const Table& ChangeEqtyArr, const std::function<void(int)>& fn) {
-  for_each_row(kChangeEqty, ChangeEqtyArr, fn);
-}
-
 // The rows Initialise_AdjArr writes for `country`.
-auto adjustment_rows(const std::string& country) {
-  return [&country](const Table& AdjArr, const std::function<void(int)>& fn) {
-    for_each_row(is_aus_exact(country) ? kAdj_AUS : kAdj_US, AdjArr, fn);
-  };
-}
+const RowBlock& adjustment_rows(const std::string& country) { return is_aus_exact(country) ? kAdj_AUS : kAdj_US; }
 
-void walk_wacc(const Table&, const std::function<void(int)>& fn) {
-  for (const int16_t row : wacc::kFigureRows) fn(row);
-}
+constexpr std::span<const int16_t> kWaccRows{wacc::kFigureRows};
 
 Cell zero_start(int) { return zero16(); }
 Cell wacc_start(int row) { return row == wacc::TaxIntDebt ? Cell(kWACC_TaxStart) : zero16(); }
@@ -283,7 +283,7 @@ void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& Chan
     return;
   }
   const bool aus = is_aus_exact(CurrCountry);
-  if (!aus) start_rows(ChangeEqtyArr, walk_equity, zero_start, loading.equity, false, 1, NumCol);
+  if (!aus) start_rows(ChangeEqtyArr, kChangeEqty, zero_start, loading.equity, false, 1, NumCol);
   for_each_row(aus ? kStatPL_AUS : kStatPL_US, StatPLArr, [&](int row) {
     if (!marked(loading.pl, row)) start_row(StatPLArr, Statement::ProfitLoss, row, 1, NumCol);
   });
@@ -306,7 +306,7 @@ void Reset_Rows_After_Load(Table& table, Statement statement, const std::string&
   } else if (statement == Statement::BalanceSheet) {
     for_each_bs_row(aus, reset);
   } else if (!aus) {
-    start_rows(table, walk_equity, zero_start, rows, true, first, NumCol);
+    start_rows(table, kChangeEqty, zero_start, rows, true, first, NumCol);
   }
 }
 
@@ -321,12 +321,12 @@ void Reset_Adjustments_After_Load(Table& AdjArr, const std::string& CurrCountry,
 }
 
 void Reset_Cost_Of_Capital_For_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t NumCol) {
-  start_rows(WACC_Arr, walk_wacc, wacc_start, loading, false, 1, NumCol);
+  start_rows(WACC_Arr, kWaccRows, wacc_start, loading, false, 1, NumCol);
 }
 
 void Reset_Cost_Of_Capital_After_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t filled,
                                       int16_t NumCol) {
-  start_rows(WACC_Arr, walk_wacc, wacc_start, loading, true, after(filled), NumCol);
+  start_rows(WACC_Arr, kWaccRows, wacc_start, loading, true, after(filled), NumCol);
 }
 
 void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, int16_t NumCol,
@@ -348,8 +348,7 @@ void QuarvelGenFunc::Initialise_ChangeSHEqty_Arr(Table& ChangeEqtyArr, int16_t S
 
 void QuarvelGenFunc::Initialise_AdjArr(Table& AdjArr, const std::string& CurrCountry, int16_t StartPos,
                                        int16_t NumCol) {
-  const RowBlock& rows = is_aus_exact(CurrCountry) ? kAdj_AUS : kAdj_US;
-  zero_rows(AdjArr, rows, StartPos, NumCol);
+  zero_rows(AdjArr, adjustment_rows(CurrCountry), StartPos, NumCol);
 }
 
 void QuarvelGenFunc::Initialise_WACC_Arr(Table& WACC_Arr, int16_t StartPos, int16_t NumCol) {
