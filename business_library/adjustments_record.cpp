@@ -3,6 +3,8 @@
 // interest charge load as the text of their number picture and are stored as
 // the number of that text.
 
+#include "adjustments_record.h"
+
 #include <vector>
 
 #include "adjustments_maps.h"
@@ -74,8 +76,8 @@ std::vector<std::string> field_names(AdjMap additional, AdjMap leases) {
 
 }  // namespace
 
-void QuarvelGenFunc::Load_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
-                                      const std::string& CurrCountry, int16_t NumCol) {
+int16_t Load_Adjustments(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
+                         const std::string& CurrCountry, int16_t NumCol) {
   Database db = Database::open(CurrDB);
   const auto layout = adjustments::map_layout(CurrCountry);
   PeriodReader reader(db, kAdjustmentsTable, {ComCode, SubCode});
@@ -87,6 +89,20 @@ void QuarvelGenFunc::Load_Adj_Details(const std::string& CurrDB, int32_t ComCode
     Load_Adj_OpLease_Details(reader, steps, AdjArr, col);
   });
   if (!fill.any_row) period_records::show_no_record("Error. Adjustments Record not found");
+  return fill.columns;
+}
+
+std::vector<bool> Adjustments_Load_Rows(const std::string& CurrCountry) {
+  const auto layout = adjustments::map_layout(CurrCountry);
+  std::vector<bool> rows;
+  for (AdjMap map : {adjustments::additional_map(layout), adjustments::lease_map(layout)})
+    for (const AdjField& f : map) period_records::mark_row(rows, f.row);
+  return rows;
+}
+
+void QuarvelGenFunc::Load_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& AdjArr,
+                                      const std::string& CurrCountry, int16_t NumCol) {
+  Load_Adjustments(CurrDB, ComCode, SubCode, AdjArr, CurrCountry, NumCol);
 }
 
 void QuarvelGenFunc::Update_Adj_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,

@@ -50,8 +50,8 @@ void Save_StatBS_Record(const Table& BSArr, std::span<const RowMap> maps, int16_
 
 }  // namespace
 
-int16_t Load_Balance_Sheet(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
-                           Table& ChangeEqtyArr, const std::string& CurrCountry, int16_t NumCol) {
+BalanceSheetFill Load_Balance_Sheet(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,
+                                    Table& ChangeEqtyArr, const std::string& CurrCountry, int16_t NumCol) {
   Database db = Database::open(CurrDB);
   // The US-only parts load for the code "US" exactly, letter case included.
   const bool us = is_us_exact(CurrCountry);
@@ -63,22 +63,44 @@ int16_t Load_Balance_Sheet(const std::string& CurrDB, int32_t ComCode, int32_t S
   if (!fill.any_row) period_records::show_no_record("Error. Statutory B/Sheet Record not found.");
   // The changes in equity load even without balance-sheet rows, so that a
   // later save does not write the reset values over stored ones.
-  if (us) Load_ChangeSHEqty_Details(db, ComCode, SubCode, BSArr, ChangeEqtyArr, NumCol);
-  return fill.columns;
+  const int16_t equity = us ? Load_ChangeSHEqty_Details(db, ComCode, SubCode, BSArr, ChangeEqtyArr, NumCol) : 0;
+  return {fill.columns, equity};
 }
 
-std::vector<bool> Balance_Sheet_Load_Rows(const std::string& CurrCountry) {
+namespace {
+
+// The rows of the blocks `country` loads.
+std::vector<bool> block_rows(const std::string& country) {
   std::vector<bool> rows;
-  auto mark = [&](int row, bool on) {
-    if (static_cast<size_t>(row) >= rows.size()) rows.resize(static_cast<size_t>(row) + 1, false);
-    rows[static_cast<size_t>(row)] = on;
-  };
-  const bool us = is_us_exact(CurrCountry);
-  for (RowMap map : block_maps(kLoadOrder, CurrCountry, us))
-    for (const period_records::RowField& f : map) mark(f.row, true);
-  if (us)
-    for (const period_records::RowField& f : change_equity::balance_sheet_mirror()) mark(f.row, false);
+  for (RowMap map : block_maps(kLoadOrder, country, is_us_exact(country)))
+    for (const period_records::RowField& f : map) period_records::mark_row(rows, f.row);
   return rows;
+}
+
+}  // namespace
+
+std::vector<bool> Balance_Sheet_Load_Rows(const std::string& CurrCountry) {
+  std::vector<bool> rows = block_rows(CurrCountry);
+  if (is_us_exact(CurrCountry))
+    for (const period_records::RowField& f : change_equity::balance_sheet_mirror())
+      period_records::mark_row(rows, f.row, false);
+  return rows;
+}
+
+std::vector<bool> Change_Equity_Load_Rows(const std::string& CurrCountry) {
+  std::vector<bool> rows;
+  if (is_us_exact(CurrCountry))
+    for (const period_records::RowField& f : change_equity::item_map()) period_records::mark_row(rows, f.row);
+  return rows;
+}
+
+std::vector<bool> Balance_Sheet_Mirror_Load_Rows(const std::string& CurrCountry) {
+  std::vector<bool> mirrored;
+  if (!is_us_exact(CurrCountry)) return mirrored;
+  const std::vector<bool> blocks = block_rows(CurrCountry);
+  for (const period_records::RowField& f : change_equity::balance_sheet_mirror())
+    if (static_cast<size_t>(f.row) >= blocks.size() || !blocks[f.row]) period_records::mark_row(mirrored, f.row);
+  return mirrored;
 }
 
 void QuarvelGenFunc::Load_StatBS_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& BSArr,

@@ -24,11 +24,11 @@ void Save_ChangeSHEqty_Record(const Table& ChangeEqtyArr, int16_t p, std::vector
 
 }  // namespace
 
-void Load_ChangeSHEqty_Details(Database& db, int32_t ComCode, int32_t SubCode, Table& BSArr, Table& ChangeEqtyArr,
-                               int16_t NumCol) {
+int16_t Load_ChangeSHEqty_Details(Database& db, int32_t ComCode, int32_t SubCode, Table& BSArr, Table& ChangeEqtyArr,
+                                  int16_t NumCol) {
   const AmountBlock blocks[] = {{change_equity::item_map(), &ChangeEqtyArr},
                                 {change_equity::balance_sheet_mirror(), &BSArr}};
-  period_records::load_amount_blocks(db, kChangeEquityTable, {ComCode, SubCode}, NumCol, blocks);
+  return period_records::load_amount_blocks(db, kChangeEquityTable, {ComCode, SubCode}, NumCol, blocks).columns;
 }
 
 void QuarvelGenFunc::Update_ChangeSHEqty_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,

@@ -2,6 +2,8 @@
 // through a number picture on the way in and out and is taken as the number
 // type its field calls for; Month is stored as a 32-bit integer here.
 
+#include "cost_of_capital_record.h"
+
 #include <vector>
 
 #include "cost_of_capital_map.h"
@@ -40,20 +42,35 @@ void Save_WACC_Record(const Table& WACC_Arr, int16_t p, std::vector<Cell>& value
 
 }  // namespace
 
-void QuarvelGenFunc::Load_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
-                                       int16_t NumCol) {
+int16_t Load_Cost_Of_Capital(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
+                             int16_t NumCol) {
   Database db = Database::open(CurrDB);
   PeriodReader reader(db, kCostOfCapitalTable, {ComCode, SubCode});
   const auto rates = cost_of_capital::rate_map();
   std::vector<int> cols;
   for (const RateField& f : rates) cols.push_back(reader.column(f.field));
   // No stored row: nothing changes and nothing is shown.
-  reader.fill_columns(NumCol, [&](int16_t col) {
-    for (size_t i = 0; i < rates.size(); ++i) {
-      const RateField& f = rates[i];
-      WACC_Arr(f.row, col) = as_type(period_records::picture_value(reader.amount(cols[i]), f.load_picture), f.load_type);
-    }
-  });
+  return reader
+      .fill_columns(NumCol,
+                    [&](int16_t col) {
+                      for (size_t i = 0; i < rates.size(); ++i) {
+                        const RateField& f = rates[i];
+                        WACC_Arr(f.row, col) =
+                            as_type(period_records::picture_value(reader.amount(cols[i]), f.load_picture), f.load_type);
+                      }
+                    })
+      .columns;
+}
+
+std::vector<bool> Cost_Of_Capital_Load_Rows() {
+  std::vector<bool> rows;
+  for (const RateField& f : cost_of_capital::rate_map()) period_records::mark_row(rows, f.row);
+  return rows;
+}
+
+void QuarvelGenFunc::Load_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode, Table& WACC_Arr,
+                                       int16_t NumCol) {
+  Load_Cost_Of_Capital(CurrDB, ComCode, SubCode, WACC_Arr, NumCol);
 }
 
 void QuarvelGenFunc::Update_WACC_Details(const std::string& CurrDB, int32_t ComCode, int32_t SubCode,

@@ -170,6 +170,11 @@ void PeriodReader::load_amounts(RowMap map, const std::vector<int>& columns, Tab
   }
 }
 
+void mark_row(std::vector<bool>& rows, int row, bool on) {
+  if (static_cast<size_t>(row) >= rows.size()) rows.resize(static_cast<size_t>(row) + 1, false);
+  rows[static_cast<size_t>(row)] = on;
+}
+
 ColumnFill load_amount_blocks(Database& db, std::string_view table, Owner owner, int16_t num_col,
                               std::span<const AmountBlock> blocks, MissingField missing) {
   PeriodReader reader(db, table, owner);

@@ -102,6 +102,10 @@ struct RowField {
 };
 using RowMap = std::span<const RowField>;
 
+// Sets `row` of a list of rows (true at the row's index) to `on`, the list
+// growing to hold it; the rows a load fills are listed this way.
+void mark_row(std::vector<bool>& rows, int row, bool on = true);
+
 // The query of an owner's rows of a period table, in column order: "SELECT *
 // FROM <table> WHERE CCode = ? And SCode = ? ORDER BY PeriodNum, rowid".
 // The table name must be a plain name (letters, digits, "_").

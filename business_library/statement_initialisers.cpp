@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,6 +242,38 @@ void start_row(Table& table, Statement statement, int row, int16_t first, int16_
   if (statement == Statement::ProfitLoss && row == pl::Months && first == 1) table(row, 1) = Cell(kFirstPeriodMonths);
 }
 
+// The period column after the `filled` a load filled.
+int16_t after(int16_t filled) { return static_cast<int16_t>(std::max<int>(filled, 0) + 1); }
+
+// The rows of a block, or of a list, in order.
+template <typename Fn>
+void visit(const RowBlock& block, const Table& table, Fn fn) {
+  for_each_row(block, table, fn);
+}
+template <typename Fn>
+void visit(std::span<const int16_t> rows, const Table&, Fn fn) {
+  for (const int16_t row : rows) fn(row);
+}
+
+// The rows of `rows` with `loading` marking them as `loaded` says, given
+// their starting value `start(row)` from period `first` to `last`.
+template <typename Rows, typename Start>
+void start_rows(Table& table, const Rows& rows, Start start, const std::vector<bool>& loading, bool loaded,
+                int16_t first, int16_t last) {
+  if (first > last) return;
+  visit(rows, table, [&](int row) {
+    if (marked(loading, row) == loaded) table.fill_row(row, first, last, start(row));
+  });
+}
+
+// The rows Initialise_AdjArr writes for `country`.
+const RowBlock& adjustment_rows(const std::string& country) { return is_aus_exact(country) ? kAdj_AUS : kAdj_US; }
+
+constexpr std::span<const int16_t> kWaccRows{wacc::kFigureRows};
+
+Cell zero_start(int) { return zero16(); }
+Cell wacc_start(int row) { return row == wacc::TaxIntDebt ? Cell(kWACC_TaxStart) : zero16(); }
+
 }  // namespace
 
 void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr,
@@ -250,12 +283,13 @@ void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& Chan
     return;
   }
   const bool aus = is_aus_exact(CurrCountry);
-  if (!aus) zero_rows(ChangeEqtyArr, kChangeEqty, 1, NumCol);
+  if (!aus) start_rows(ChangeEqtyArr, kChangeEqty, zero_start, loading.equity, false, 1, NumCol);
   for_each_row(aus ? kStatPL_AUS : kStatPL_US, StatPLArr, [&](int row) {
     if (!marked(loading.pl, row)) start_row(StatPLArr, Statement::ProfitLoss, row, 1, NumCol);
   });
   for_each_bs_row(aus, [&](int row) {
-    if (!marked(loading.bs, row)) start_row(BSArr, Statement::BalanceSheet, row, 1, NumCol);
+    if (!marked(loading.bs, row) && !marked(loading.mirror, row))
+      start_row(BSArr, Statement::BalanceSheet, row, 1, NumCol);
   });
 }
 
@@ -263,7 +297,7 @@ void Reset_Rows_After_Load(Table& table, Statement statement, const std::string&
                            const std::vector<bool>& rows, int16_t filled, int16_t NumCol) {
   if (!program_layout(CurrCountry) || filled >= NumCol) return;
   const bool aus = is_aus_exact(CurrCountry);
-  const auto first = static_cast<int16_t>(std::max<int>(filled, 0) + 1);
+  const int16_t first = after(filled);
   auto reset = [&](int row) {
     if (marked(rows, row)) start_row(table, statement, row, first, NumCol);
   };
@@ -271,7 +305,28 @@ void Reset_Rows_After_Load(Table& table, Statement statement, const std::string&
     for_each_row(aus ? kStatPL_AUS : kStatPL_US, table, reset);
   } else if (statement == Statement::BalanceSheet) {
     for_each_bs_row(aus, reset);
+  } else if (!aus) {
+    start_rows(table, kChangeEqty, zero_start, rows, true, first, NumCol);
   }
+}
+
+void Reset_Adjustments_For_Load(Table& AdjArr, const std::string& CurrCountry, const std::vector<bool>& loading,
+                                int16_t NumCol) {
+  start_rows(AdjArr, adjustment_rows(CurrCountry), zero_start, loading, false, 1, NumCol);
+}
+
+void Reset_Adjustments_After_Load(Table& AdjArr, const std::string& CurrCountry, const std::vector<bool>& loading,
+                                  int16_t filled, int16_t NumCol) {
+  start_rows(AdjArr, adjustment_rows(CurrCountry), zero_start, loading, true, after(filled), NumCol);
+}
+
+void Reset_Cost_Of_Capital_For_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t NumCol) {
+  start_rows(WACC_Arr, kWaccRows, wacc_start, loading, false, 1, NumCol);
+}
+
+void Reset_Cost_Of_Capital_After_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t filled,
+                                      int16_t NumCol) {
+  start_rows(WACC_Arr, kWaccRows, wacc_start, loading, true, after(filled), NumCol);
 }
 
 void QuarvelGenFunc::Initialise_StatPLArr(Table& StatPLArr, int16_t StartPos, int16_t NumCol,
@@ -293,14 +348,12 @@ void QuarvelGenFunc::Initialise_ChangeSHEqty_Arr(Table& ChangeEqtyArr, int16_t S
 
 void QuarvelGenFunc::Initialise_AdjArr(Table& AdjArr, const std::string& CurrCountry, int16_t StartPos,
                                        int16_t NumCol) {
-  const RowBlock& rows = is_aus_exact(CurrCountry) ? kAdj_AUS : kAdj_US;
-  zero_rows(AdjArr, rows, StartPos, NumCol);
+  zero_rows(AdjArr, adjustment_rows(CurrCountry), StartPos, NumCol);
 }
 
 void QuarvelGenFunc::Initialise_WACC_Arr(Table& WACC_Arr, int16_t StartPos, int16_t NumCol) {
   for (int p = StartPos; p <= NumCol; ++p) {
-    for (const int16_t row : wacc::kFigureRows)
-      WACC_Arr(row, p) = row == wacc::TaxIntDebt ? Cell(kWACC_TaxStart) : zero16();
+    for (const int16_t row : wacc::kFigureRows) WACC_Arr(row, p) = wacc_start(row);
   }
 }
 

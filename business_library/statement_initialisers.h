@@ -40,12 +40,15 @@ StatementCells Changes_In_Equity_Initial(const Table& ChangeEqtyArr, int16_t Sta
 void Reset_Statement_Tables(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr, const std::string& CurrCountry,
                             int16_t StartPos, int16_t NumCol);
 
-// The rows of the P&L and the balance sheet an open's load fills in every
-// period column it reaches (true at the row's index); rows beyond a list are
-// not the load's.
+// The rows of the tables an open's loads fill in every period column they
+// reach (true at the row's index); rows beyond a list are not the load's.
 struct StatementLoadRows {
   std::vector<bool> pl;
   std::vector<bool> bs;
+  std::vector<bool> equity;  // the changes in equity's own rows
+  std::vector<bool> mirror;  // the balance-sheet rows only the changes in equity fill
+  std::vector<bool> adj;
+  std::vector<bool> wacc;
 };
 
 // The reset of an open, periods 1 to NumCol: what Reset_Statement_Tables
@@ -57,10 +60,22 @@ struct StatementLoadRows {
 void Reset_Statement_Tables_For_Load(Table& StatPLArr, Table& BSArr, Table& ChangeEqtyArr,
                                      const std::string& CurrCountry, const StatementLoadRows& loading, int16_t NumCol);
 
-// The starting values of the marked rows of one statement (the P&L or the
-// balance sheet) in the period columns after the `filled` its load filled,
-// up to NumCol, as the whole reset gives them.
+// The starting values of the marked rows of one statement in the period
+// columns after the `filled` its load filled, up to NumCol, as the whole
+// reset gives them.
 void Reset_Rows_After_Load(Table& table, Statement statement, const std::string& CurrCountry,
                            const std::vector<bool>& rows, int16_t filled, int16_t NumCol);
+
+// The same pair for the adjustments and the cost of capital: what
+// Initialise_AdjArr (Initialise_WACC_Arr) writes from period 1 to NumCol but
+// the rows `loading` marks, and those rows' starting values in the columns
+// after the `filled` their load filled.
+void Reset_Adjustments_For_Load(Table& AdjArr, const std::string& CurrCountry, const std::vector<bool>& loading,
+                                int16_t NumCol);
+void Reset_Adjustments_After_Load(Table& AdjArr, const std::string& CurrCountry, const std::vector<bool>& loading,
+                                  int16_t filled, int16_t NumCol);
+void Reset_Cost_Of_Capital_For_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t NumCol);
+void Reset_Cost_Of_Capital_After_Load(Table& WACC_Arr, const std::vector<bool>& loading, int16_t filled,
+                                      int16_t NumCol);
 
 }  // namespace qv

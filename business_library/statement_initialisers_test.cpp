@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "adjustments_record.h"
 #include "aus_rows.h"
 #include "balance_sheet_record.h"
+#include "cost_of_capital_record.h"
 #include "country_code.h"
 #include "marked_table.h"
 #include "quarvel_gen_func.h"
@@ -264,37 +267,75 @@ TEST_F(StatementInitialisers, TablesResetInPlaceAsByTheirCells) {
 }
 
 // The reset of an open leaves the rows its loads fill to them and completes
-// them after: over any former contents, a load of any reach gives the tables
-// cell for cell (value and kind) as the whole reset and the same load do.
+// them after: over any former contents, loads of any reach give the tables
+// cell for cell (value and kind) as the whole reset and the same loads do.
 TEST_F(StatementInitialisers, AResetAroundTheLoadsEqualsTheWholeResetAndTheLoads) {
-  const Cell loaded("loaded");
+  // The period columns each load reaches.
+  struct Reach {
+    int16_t pl, bs, equity, adj, wacc;
+  };
+  const Reach reaches[] = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1},  {7, 7, 7, 7, 7},   {44, 44, 44, 44, 44},
+                           {7, 3, 5, 2, 9}, {2, 9, 0, 44, 0}, {44, 0, 12, 0, 3}, {0, 44, 44, 9, 44}};
   for (const char* country : {"AUS", "US", "aus", "UK"}) {
     const bool aus = std::string(country) == "AUS";
-    // The loaded rows: the balance sheet's as its load fills them, in the
+    // The loaded rows: the balance sheet's, the changes in equity's, the
+    // adjustments' and the cost of capital's as their loads fill them, in the
     // P&L the months, the retained profit and every third row.
-    qv::StatementLoadRows loading{std::vector<bool>(200, false), qv::Balance_Sheet_Load_Rows(country)};
+    qv::StatementLoadRows loading{std::vector<bool>(200, false),        qv::Balance_Sheet_Load_Rows(country),
+                                  qv::Change_Equity_Load_Rows(country), qv::Balance_Sheet_Mirror_Load_Rows(country),
+                                  qv::Adjustments_Load_Rows(country),   qv::Cost_Of_Capital_Load_Rows()};
     for (int row = 1; row < 200; row += 3) loading.pl[row] = true;
     for (int row : {2, int{qv::aus::pl::Ret_Prof_BYr}, int{qv::aus::pl::Ret_Prof_EYr}}) loading.pl[row] = true;
-    for (int16_t filled : {int16_t{0}, int16_t{1}, int16_t{7}, int16_t{44}}) {
-      SCOPED_TRACE(std::string(country) + " " + std::to_string(filled));
-      auto load = [&](Table& t, const std::vector<bool>& rows) {
+    if (std::string(country) == "US") {
+      EXPECT_EQ(std::count(loading.mirror.begin(), loading.mirror.end(), true), 11);
+      EXPECT_EQ(std::count(loading.equity.begin(), loading.equity.end(), true), 25);
+    }
+    for (const Reach& r : reaches) {
+      SCOPED_TRACE(std::string(country) + " " + std::to_string(r.pl) + " " + std::to_string(r.bs) + " " +
+                   std::to_string(r.equity) + " " + std::to_string(r.adj) + " " + std::to_string(r.wacc));
+      auto load = [](Table& t, const std::vector<bool>& rows, int16_t filled, const char* what) {
         for (int row = 1; row <= t.rows(); ++row)
           if (static_cast<size_t>(row) < rows.size() && rows[row])
-            for (int col = 1; col <= filled; ++col) t(row, col) = loaded;
+            for (int col = 1; col <= filled; ++col) t(row, col) = Cell(what);
+      };
+      // The loads in the open's order; the changes in equity's fills its
+      // mirror rows of the balance sheet.
+      auto load_all = [&](Statements& s, const std::function<void()>& after_pl, const std::function<void()>& after_bs) {
+        load(s.pl, loading.pl, r.pl, "pl");
+        after_pl();
+        load(s.bs, loading.bs, r.bs, "bs");
+        load(s.ce, loading.equity, r.equity, "ce");
+        load(s.bs, loading.mirror, r.equity, "ce");
+        after_bs();
+        load(s.adj, loading.adj, r.adj, "adj");
+        load(s.wacc, loading.wacc, r.wacc, "wacc");
       };
       Statements whole(aus);
       whole.enter_retained(61);
       Statements around = whole;
       qv::Reset_Statement_Tables(whole.pl, whole.bs, whole.ce, country, 1, 44);
-      load(whole.pl, loading.pl);
-      load(whole.bs, loading.bs);
+      gen.Initialise_AdjArr(whole.adj, country, 1, 44);
+      gen.Initialise_WACC_Arr(whole.wacc, 1, 44);
+      load_all(
+          whole, [] {}, [] {});
       qv::Reset_Statement_Tables_For_Load(around.pl, around.bs, around.ce, country, loading, 44);
-      load(around.pl, loading.pl);
-      qv::Reset_Rows_After_Load(around.pl, qv::Statement::ProfitLoss, country, loading.pl, filled, 44);
-      load(around.bs, loading.bs);
-      qv::Reset_Rows_After_Load(around.bs, qv::Statement::BalanceSheet, country, loading.bs, filled, 44);
-      const std::pair<const Table*, const Table*> tables[] = {
-          {&whole.pl, &around.pl}, {&whole.bs, &around.bs}, {&whole.ce, &around.ce}};
+      qv::Reset_Adjustments_For_Load(around.adj, country, loading.adj, 44);
+      qv::Reset_Cost_Of_Capital_For_Load(around.wacc, loading.wacc, 44);
+      load_all(
+          around,
+          [&] { qv::Reset_Rows_After_Load(around.pl, qv::Statement::ProfitLoss, country, loading.pl, r.pl, 44); },
+          [&] {
+            qv::Reset_Rows_After_Load(around.bs, qv::Statement::BalanceSheet, country, loading.bs, r.bs, 44);
+            qv::Reset_Rows_After_Load(around.ce, qv::Statement::ChangesInEquity, country, loading.equity, r.equity, 44);
+            qv::Reset_Rows_After_Load(around.bs, qv::Statement::BalanceSheet, country, loading.mirror, r.equity, 44);
+          });
+      qv::Reset_Adjustments_After_Load(around.adj, country, loading.adj, r.adj, 44);
+      qv::Reset_Cost_Of_Capital_After_Load(around.wacc, loading.wacc, r.wacc, 44);
+      const std::pair<const Table*, const Table*> tables[] = {{&whole.pl, &around.pl},
+                                                              {&whole.bs, &around.bs},
+                                                              {&whole.ce, &around.ce},
+                                                              {&whole.adj, &around.adj},
+                                                              {&whole.wacc, &around.wacc}};
       for (const auto& [a, b] : tables)
         for (int row = 1; row <= a->rows(); ++row)
           for (int col = 1; col <= 44; ++col) ASSERT_EQ((*a)(row, col), (*b)(row, col)) << row << "," << col;

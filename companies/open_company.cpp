@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "adjustment_commands.h"
+#include "adjustments_record.h"
 #include "analysis.h"
 #include "aus_rows.h"
+#include "balance_sheet_record.h"
 #include "capitalisation_tables.h"
 #include "carried_forward.h"
 #include "carried_forward_rows.h"
 #include "cell.h"
 #include "company_tables.h"
+#include "cost_of_capital_record.h"
 #include "country_code.h"
 #include "entry_checks.h"
 #include "error_messages.h"
@@ -113,12 +116,18 @@ void Load_Data_Into_Arrays(AppState& state, const StatementWrites& tables, MainW
   Reset_Rows_After_Load(tables.pl, Statement::ProfitLoss, c.CurrCountry, loading.pl, pl_filled, kPeriodCols);
   if (failed(state)) return;
   advance(state, view, 10);
-  const int16_t bs_filled = Load_StatBSheet_Table(state, tables, CCode, SCode, c.NumYrs);
-  Reset_Rows_After_Load(tables.bs, Statement::BalanceSheet, c.CurrCountry, loading.bs, bs_filled, kPeriodCols);
+  const BalanceSheetFill bs_filled = Load_StatBSheet_Table(state, tables, CCode, SCode, c.NumYrs);
+  Reset_Rows_After_Load(tables.bs, Statement::BalanceSheet, c.CurrCountry, loading.bs, bs_filled.columns, kPeriodCols);
+  Reset_Rows_After_Load(tables.equity, Statement::ChangesInEquity, c.CurrCountry, loading.equity, bs_filled.equity,
+                        kPeriodCols);
+  Reset_Rows_After_Load(tables.bs, Statement::BalanceSheet, c.CurrCountry, loading.mirror, bs_filled.equity,
+                        kPeriodCols);
   advance(state, view, 10);
-  Load_Adjustments_Table(state, CCode, SCode, c.NumYrs);
+  const int16_t adj_filled = Load_Adjustments_Table(state, CCode, SCode, c.NumYrs);
+  Reset_Adjustments_After_Load(state.engine.AdjArr, c.CurrCountry, loading.adj, adj_filled, kPeriodCols);
   advance(state, view, 5);
-  Load_CostOfEqty_Table(state, CCode, SCode, c.NumYrs);
+  const int16_t wacc_filled = Load_CostOfEqty_Table(state, CCode, SCode, c.NumYrs);
+  Reset_Cost_Of_Capital_After_Load(state.engine.WACC_Arr, loading.wacc, wacc_filled, kPeriodCols);
   advance(state, view, 5);
   Load_Capitalisation_Tables(state, CCode, SCode);
   advance(state, view, 10);
@@ -210,7 +219,9 @@ OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, Mai
 }
 
 StatementLoadRows Statement_Load_Rows(const std::string& country) {
-  return {StatPL_Load_Rows(country), StatBSheet_Load_Rows(country)};
+  return {StatPL_Load_Rows(country),        StatBSheet_Load_Rows(country),
+          Change_Equity_Load_Rows(country), Balance_Sheet_Mirror_Load_Rows(country),
+          Adjustments_Load_Rows(country),   Cost_Of_Capital_Load_Rows()};
 }
 
 OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, OpenFileWindow& window,
@@ -242,7 +253,7 @@ OpenResult Process_Data_For_Open_File(AppState& state, MainWindowView& view, Ope
   }
   OpenResult result = OpenResult::NotFound;
   window.Replace_Tables(state, [&](const StatementWrites& tables) {
-    // The statement rows the loads fill are reset only where they leave them.
+    // The rows the loads fill are reset only where they leave them.
     result = Process_Open_File(state, tables, view, window, lib, ComName, SubName, stored,
                                Statement_Load_Rows(c.CurrCountry));
   });

@@ -83,15 +83,15 @@ enum class OpenResult {
 // the names were taken leaves no company open (the tables reset, the company
 // commands and the main menu's buttons disabled, CurrCom empty) and hides the
 // progress bar; the failing step's message stands. The reset leaves the
-// statement rows `loading` marks to the loads (Statement_Load_Rows); with
-// none marked it is the whole reset.
+// rows `loading` marks to the loads (Statement_Load_Rows); with none marked
+// it is the whole reset.
 OpenResult Process_Open_File(AppState& state, const StatementWrites& tables, MainWindowView& view,
                              OpenFileWindow& window, IQuarvelGenFunc& lib, const std::string& ComName,
                              const std::string& SubName, const StoredPeriods& stored,
                              const StatementLoadRows& loading = {});
 
-// The rows of the P&L and the balance sheet the open's loads fill in the
-// layout of `country`.
+// The rows of the statements, the adjustments and the cost of capital the
+// open's loads fill in the layout of `country`.
 StatementLoadRows Statement_Load_Rows(const std::string& country);
 
 // Process_Data_For_Open_File: resolves the codes by name, starts the progress

@@ -292,7 +292,9 @@ TEST_F(OpenCompany, ASmallCompanyOpenedAfterABigOneShowsWhatItShowsOpenedFirst) 
 // and a company of more periods opened before. In a file of an earlier
 // version, whose StatPL and StatBSheet lack some fields: a company with a
 // row for each period, one whose rows stop before its periods do, one
-// without balance-sheet rows, and a subsidiary, of either layout.
+// without balance-sheet rows, a subsidiary, ones whose changes in equity,
+// adjustments and cost of capital stop before or after the balance sheet
+// or have no rows, of either layout.
 TEST_F(OpenCompany, AnOpenLeavesTheTablesAsTheOpenAfterAWholeReset) {
   struct Case {
     const char* what;
@@ -306,6 +308,19 @@ TEST_F(OpenCompany, AnOpenLeavesTheTablesAsTheOpenAfterAWholeReset) {
        false},
       {"no balance-sheet rows", "DELETE FROM StatBSheet WHERE CCode = #", false},
       {"subsidiary", "", true},
+      {"equity rows beyond the balance sheet's",
+       "DELETE FROM StatBSheet WHERE CCode = # AND PeriodNum > 2; DELETE FROM ChangeSHEqty WHERE CCode = # AND "
+       "PeriodNum > 5; DELETE FROM Adjustments WHERE CCode = # AND PeriodNum > 3; DELETE FROM CostOfEqty WHERE "
+       "CCode = # AND PeriodNum > 6",
+       false},
+      {"equity rows short of the balance sheet's",
+       "DELETE FROM ChangeSHEqty WHERE CCode = # AND PeriodNum > 1; DELETE FROM Adjustments WHERE CCode = # AND "
+       "PeriodNum > 6; DELETE FROM CostOfEqty WHERE CCode = # AND PeriodNum > 2",
+       false},
+      {"no equity, adjustment or cost-of-capital rows",
+       "DELETE FROM ChangeSHEqty WHERE CCode = #; DELETE FROM Adjustments WHERE CCode = #; DELETE FROM CostOfEqty "
+       "WHERE CCode = #",
+       false},
   };
   auto name_of = [](const char* country, const Case& k) { return std::string(country) + " " + k.what; };
   auto run = [&](std::string sql, int32_t code) {

@@ -178,8 +178,8 @@ void Calc_Opening_Period_Adjustments(AppState& state) {
 namespace {
 
 // The reset, the value-based result tables from column `first_result` and
-// the adjustment trail from column `first_trail`; with `loading`, the
-// statements' rows it marks are left to the load.
+// the adjustment trail from column `first_trail`; with `loading`, the rows
+// it marks are left to the loads.
 void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib, int16_t first_result,
                        int16_t first_trail, const StatementLoadRows* loading) {
   EngineState& e = state.engine;
@@ -188,11 +188,17 @@ void initialise_arrays(AppState& state, const StatementWrites& tables, IQuarvelG
     Reset_Statement_Tables_For_Load(tables.pl, tables.bs, tables.equity, country, *loading, kPeriodCols);
   else
     Reset_Statement_Tables(tables.pl, tables.bs, tables.equity, country, 1, kPeriodCols);
-  lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
+  if (loading && !loading->adj.empty())
+    Reset_Adjustments_For_Load(e.AdjArr, country, loading->adj, kPeriodCols);
+  else
+    lib.Initialise_AdjArr(e.AdjArr, country, 1, kPeriodCols);
   if (first_trail <= kPeriodCols) lib.Initialise_AuditArr(e.AuditArr, first_trail, kPeriodCols, country);
   lib.Initialise_VBAPL_Arr(e.VBAPL_Arr, first_result, kPeriodCols, country);
   lib.Initialise_VBABS_Arr(e.VBABS_Arr, first_result, kPeriodCols, country);
-  lib.Initialise_WACC_Arr(e.WACC_Arr, 1, kPeriodCols);
+  if (loading && !loading->wacc.empty())
+    Reset_Cost_Of_Capital_For_Load(e.WACC_Arr, loading->wacc, kPeriodCols);
+  else
+    lib.Initialise_WACC_Arr(e.WACC_Arr, 1, kPeriodCols);
 
   Clear_AccumCF_Calc(state);
   Clear_Capital_Details(state);

@@ -49,9 +49,9 @@ void Initialise_All_Arrays(AppState& state, const StatementWrites& tables, IQuar
 // Calculate_VBA_PL, Calculate_VBA_BS) writes every cell of theirs the reset
 // would; the adjustment trail not at all, since that recalculation writes
 // its periods and Reset_Columns_After (run before this) the columns after
-// them; the P&L and the balance sheet without the rows `loading` marks,
-// which their loads fill and Reset_Rows_After_Load completes; the rest as
-// Initialise_All_Arrays.
+// them; the statements, the adjustments and the cost of capital without the
+// rows `loading` marks, which their loads fill and the resets after the loads
+// complete; the rest as Initialise_All_Arrays.
 void Initialise_Arrays_Before_Load(AppState& state, const StatementWrites& tables, IQuarvelGenFunc& lib,
                                    int16_t periods, const StatementLoadRows& loading);
 

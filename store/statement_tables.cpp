@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "adjustments_record.h"
 #include "aus_rows.h"
 #include "balance_sheet_record.h"
+#include "cost_of_capital_record.h"
 #include "country_code.h"
 #include "database.h"
 #include "error_messages.h"
@@ -352,21 +354,21 @@ bool For_Each_StatPL_Row(StoreSession& session, const std::string& country, int3
   return for_each_row(session.database(), country, CCode, SCode, each).any_row;
 }
 
-int16_t Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
-                              int16_t NumCol) {
+BalanceSheetFill Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
+                                       int16_t NumCol) {
   const CompanyState& c = state.company;
   return Load_Balance_Sheet(c.CurrDB, CCode, SCode, tables.bs, tables.equity, c.CurrCountry, NumCol);
 }
 
 std::vector<bool> StatBSheet_Load_Rows(const std::string& country) { return Balance_Sheet_Load_Rows(country); }
 
-void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
+int16_t Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
   const CompanyState& c = state.company;
-  QuarvelGenFunc().Load_Adj_Details(c.CurrDB, CCode, SCode, state.engine.AdjArr, c.CurrCountry, NumCol);
+  return Load_Adjustments(c.CurrDB, CCode, SCode, state.engine.AdjArr, c.CurrCountry, NumCol);
 }
 
-void Load_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
-  QuarvelGenFunc().Load_WACC_Details(state.company.CurrDB, CCode, SCode, state.engine.WACC_Arr, NumCol);
+int16_t Load_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol) {
+  return Load_Cost_Of_Capital(state.company.CurrDB, CCode, SCode, state.engine.WACC_Arr, NumCol);
 }
 
 void Save_StatPL_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumYrs, int16_t Disp_Before) {

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "app_state.h"
+#include "balance_sheet_record.h"
 #include "cell.h"
 #include "company_rows.h"
 #include "period_records.h"
@@ -130,16 +131,17 @@ void Load_StatPL_ExtItems(AppState& state, Table& pl, const StatPLRow& row, int1
 // BSArr from StatBSheet and, for the code "US" exactly, ChangeEqtyArr (and
 // its balance-sheet rows) from ChangeSHEqty; "Error. Statutory B/Sheet
 // Record not found." without balance-sheet rows. Returns the period columns
-// the StatBSheet rows filled.
-int16_t Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
-                              int16_t NumCol);
+// the StatBSheet rows and the ChangeSHEqty rows filled.
+BalanceSheetFill Load_StatBSheet_Table(AppState& state, const StatementWrites& tables, int32_t CCode, int32_t SCode,
+                                       int16_t NumCol);
 // The rows of BSArr that load fills in every column its StatBSheet rows
 // reach (the changes in equity's mirror rows are not among them).
 std::vector<bool> StatBSheet_Load_Rows(const std::string& country);
-// AdjArr from Adjustments in the layout of CurrCountry.
-void Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
-// WACC_Arr from CostOfEqty.
-void Load_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
+// AdjArr from Adjustments in the layout of CurrCountry. Returns the period
+// columns filled.
+int16_t Load_Adjustments_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
+// WACC_Arr from CostOfEqty. Returns the period columns filled.
+int16_t Load_CostOfEqty_Table(AppState& state, int32_t CCode, int32_t SCode, int16_t NumCol);
 
 // StatPLArr with its line labels (US) and the display switch Disp_Before
 // (AUS) into StatPL.
