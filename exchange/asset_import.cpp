@@ -48,6 +48,8 @@ const AssetScheduleField& asset_schedule_field(std::string_view field) {
 // statutory rate, value-based years, value-based rate.
 enum class AssetTemplateLine { WriteOffs = 1, StatYears = 2, StatRate = 3, VBAYears = 4, VBARate = 5 };
 constexpr int16_t kAssetTemplateBlockLines = 5;
+// The assets' codes in the own file's line table.
+constexpr std::string_view kAssetCodes[] = {"1", "2", "3", "4", "5"};
 
 int16_t grid_row_of(int16_t n) { return static_cast<int16_t>(4 * n - 3); }
 
@@ -68,16 +70,9 @@ void read_asset_schedule(AppState& state, Asset_Record& asset, const AssetSchedu
 // A field of the settings line into the asset; texts must fit the stored
 // table's column.
 void set_asset_setting(Asset_Record& asset, std::string_view table, std::string_view field, const Cell& value) {
-  if (field == "Method") {
-    asset.Method = Import_Text(value, table, field);
-  } else if (field == "Allocation") {
-    asset.Allocation = Import_Text(value, table, field);
-  } else if (field == "ItemName") {
+  if (Set_Block_Setting(asset, table, field, value)) return;
+  if (field == "ItemName") {
     asset.ItemName = Import_Text(value, table, field);
-  } else if (field == "TOS") {
-    asset.TOS = Import_History_Top(value);
-  } else if (field == "RollOver") {
-    asset.RollOver = to_vb(cell_to_int16(value) != 0);
   } else if (field == "Stat_Percent_Dep") {
     asset.Stat_Percent_Dep = cell_to_single(value);
   } else if (field == "VBA_Percent_Dep") {
@@ -87,45 +82,10 @@ void set_asset_setting(Asset_Record& asset, std::string_view table, std::string_
   }
 }
 
-}  // namespace
-
-void ExchangeImportSteps::Import_CapWO_Data(AppState& state, const ImportFields& fields, int16_t line) {
-  const auto layout = exchange::exchange_layout(state.company.CurrCountry);
-  if (FromOwnExport != 0) {
-    const exchange::ExchangeLine* entry = exchange::find_line(layout, line);
-    if (!entry || entry->writer != Writer::CapWO || !entry->item) return;
-    for (int16_t n = 1; n <= kNumAssets; ++n) {
-      if (std::to_string(n) == entry->item) {
-        Import_CapWO_Line(state, fields, line, Own_Block_Start(layout, Writer::CapWO, entry->item), grid_row_of(n), n);
-      }
-    }
-    return;
-  }
-  // A template line outside the five blocks (their headings) is passed over.
-  const auto& blocks = exchange::template_shape(layout).asset_blocks;
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    if (line >= blocks[k] && line < blocks[k] + kAssetTemplateBlockLines) {
-      const auto n = static_cast<int16_t>(k + 1);
-      Import_CapWO_Line(state, fields, line, blocks[k], grid_row_of(n), n);
-    }
-  }
-}
-
-void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields& fields, int16_t line, int16_t first,
-                                            int16_t grid_row, int16_t n) {
-  Asset_Record& asset = state.engine.Asset_Recs[n];
-  if (FromOwnExport != 0) {
-    const exchange::ExchangeLine& entry =
-        *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-    Import_Own_Block_Line(
-        entry, fields, asset, true,
-        [&](std::string_view field, const Cell& value) { set_asset_setting(asset, entry.table, field, value); },
-        [&](std::string_view field, auto value) {
-          read_asset_schedule(state, asset, asset_schedule_field(field), fields, grid_row, value);
-        });
-    return;
-  }
-  switch (static_cast<AssetTemplateLine>(line - first + 1)) {
+// A line of a template's asset block into the asset.
+void read_asset_template_line(AppState& state, Asset_Record& asset, AssetTemplateLine line, const ImportFields& fields,
+                              int16_t grid_row) {
+  switch (line) {
     case AssetTemplateLine::WriteOffs:
       read_asset_schedule(state, asset, asset_schedule_field("Cap_WO"), fields, grid_row,
                           [](const Cell& f) { return cell_to_double(f); });
@@ -139,6 +99,28 @@ void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields&
       return;
     case AssetTemplateLine::VBARate: asset.VBA_Percent_Dep = cell_to_single(fields(1)); return;
   }
+}
+
+}  // namespace
+
+void ExchangeImportSteps::Import_CapWO_Data(AppState& state, const ImportFields& fields, int16_t line) {
+  const auto layout = exchange::exchange_layout(state.company.CurrCountry);
+  auto asset = [&](size_t k) -> Asset_Record& { return state.engine.Asset_Recs[static_cast<int16_t>(k + 1)]; };
+  auto grid_row = [](size_t k) { return grid_row_of(static_cast<int16_t>(k + 1)); };
+  Import_Item_Block_Line(
+      layout, FromOwnExport != 0, Writer::CapWO, kAssetCodes, exchange::template_shape(layout).asset_blocks,
+      kAssetTemplateBlockLines, line,
+      [&](size_t k, const exchange::ExchangeLine& entry) {
+        Import_Own_Block_Line(
+            entry, fields, asset(k), true,
+            [&](std::string_view field, const Cell& value) { set_asset_setting(asset(k), entry.table, field, value); },
+            [&](std::string_view field, auto value) {
+              read_asset_schedule(state, asset(k), asset_schedule_field(field), fields, grid_row(k), value);
+            });
+      },
+      [&](size_t k, int16_t place) {
+        read_asset_template_line(state, asset(k), static_cast<AssetTemplateLine>(place), fields, grid_row(k));
+      });
 }
 
 void ExchangeImportSteps::Set_Asset_Import_Defaults(AppState& state) {

@@ -31,6 +31,7 @@ struct CapitalItem {
 constexpr std::array<CapitalItem, 3> kItems{{{"RESDEV", &EngineState::CapExp_RESDEV, 1},
                                               {"CAPEXP", &EngineState::CapExp_CAPEXP, 8},
                                               {"FUREXP", &EngineState::CapExp_FUREXP, 15}}};
+constexpr std::string_view kItemCodes[] = {kItems[0].code, kItems[1].code, kItems[2].code};
 
 // A per-period field of the record, and the Cap_Arr row (from the item's
 // first) that keeps the line's cells as they stand (-1: none).
@@ -69,60 +70,18 @@ void read_capital_schedule(AppState& state, CapExp_Record& record, const Capital
 // A field of the settings line into the record; texts must fit the stored
 // table's column.
 void set_capital_setting(CapExp_Record& record, std::string_view table, std::string_view field, const Cell& value) {
-  if (field == "Method") {
-    record.Method = Import_Text(value, table, field);
-  } else if (field == "Allocation") {
-    record.Allocation = Import_Text(value, table, field);
-  } else if (field == "Percent_Dep") {
+  if (Set_Block_Setting(record, table, field, value)) return;
+  if (field == "Percent_Dep") {
     record.Percent_Dep = cell_to_single(value);
-  } else if (field == "TOS") {
-    record.TOS = Import_History_Top(value);
-  } else if (field == "RollOver") {
-    record.RollOver = to_vb(cell_to_int16(value) != 0);
   } else {
     raise(kSubscript, "a capitalised item has no setting " + std::string(field));
   }
 }
 
-}  // namespace
-
-void ExchangeImportSteps::Import_Capital_Data(AppState& state, const ImportFields& fields, int16_t line) {
-  EngineState& e = state.engine;
-  const auto layout = exchange::exchange_layout(state.company.CurrCountry);
-  if (FromOwnExport != 0) {
-    const exchange::ExchangeLine* entry = exchange::find_line(layout, line);
-    if (!entry || entry->writer != Writer::Capital || !entry->item) return;
-    for (const CapitalItem& item : kItems) {
-      if (item.code == entry->item) {
-        Import_Capital_Line(state, e.*item.record, fields, line, Own_Block_Start(layout, Writer::Capital, item.code),
-                            item.grid_row);
-      }
-    }
-    return;
-  }
-  // A template line outside the three blocks (their headings) is passed over.
-  const auto& blocks = exchange::template_shape(layout).capital_blocks;
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    if (line >= blocks[k] && line < blocks[k] + kCapitalTemplateBlockLines) {
-      Import_Capital_Line(state, e.*kItems[k].record, fields, line, blocks[k], kItems[k].grid_row);
-    }
-  }
-}
-
-void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& record, const ImportFields& fields,
-                                              int16_t line, int16_t first, int16_t grid_row) {
-  if (FromOwnExport != 0) {
-    const exchange::ExchangeLine& entry =
-        *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-    Import_Own_Block_Line(
-        entry, fields, record, false,
-        [&](std::string_view field, const Cell& value) { set_capital_setting(record, entry.table, field, value); },
-        [&](std::string_view field, auto value) {
-          read_capital_schedule(state, record, capital_schedule_field(field), fields, grid_row, value);
-        });
-    return;
-  }
-  switch (static_cast<CapitalTemplateLine>(line - first + 1)) {
+// A line of a template's block into the item's record.
+void read_capital_template_line(AppState& state, CapExp_Record& record, CapitalTemplateLine line,
+                                const ImportFields& fields, int16_t grid_row) {
+  switch (line) {
     case CapitalTemplateLine::Amounts:
       // As an amount shows ("###,###,##0"), then the whole number it reads.
       read_capital_schedule(state, record, capital_schedule_field("WO_CapExp"), fields, grid_row,
@@ -136,6 +95,30 @@ void ExchangeImportSteps::Import_Capital_Line(AppState& state, CapExp_Record& re
       read_capital_schedule(state, record, capital_schedule_field("Years_To_Dep"), fields, grid_row, imported_number);
       return;
   }
+}
+
+}  // namespace
+
+void ExchangeImportSteps::Import_Capital_Data(AppState& state, const ImportFields& fields, int16_t line) {
+  const auto layout = exchange::exchange_layout(state.company.CurrCountry);
+  auto record = [&](size_t k) -> CapExp_Record& { return state.engine.*kItems[k].record; };
+  Import_Item_Block_Line(
+      layout, FromOwnExport != 0, Writer::Capital, kItemCodes, exchange::template_shape(layout).capital_blocks,
+      kCapitalTemplateBlockLines, line,
+      [&](size_t k, const exchange::ExchangeLine& entry) {
+        Import_Own_Block_Line(
+            entry, fields, record(k), false,
+            [&](std::string_view field, const Cell& value) {
+              set_capital_setting(record(k), entry.table, field, value);
+            },
+            [&](std::string_view field, auto value) {
+              read_capital_schedule(state, record(k), capital_schedule_field(field), fields, kItems[k].grid_row, value);
+            });
+      },
+      [&](size_t k, int16_t place) {
+        read_capital_template_line(state, record(k), static_cast<CapitalTemplateLine>(place), fields,
+                                   kItems[k].grid_row);
+      });
 }
 
 bool ExchangeImportSteps::isAnyPeriodSet(const PeriodArray<int16_t>& series, int16_t NumYrs) {

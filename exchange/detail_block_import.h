@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -96,12 +97,50 @@ void Import_Period_Line(Record& record, const Member& member, const ImportFields
   }
 }
 
-// The first line (the settings line) of an item's or asset's block of the
-// own file; 0 when the writer has no block of that item.
-int16_t Own_Block_Start(exchange::Layout layout, exchange::Writer writer, std::string_view item);
+// A line of `writer`'s item blocks, handed to the item it belongs to. In the
+// program's own file that is the item the line table names, among `codes`
+// (`own(k, entry)`, k the item's place in `codes`); in a template the block
+// of `block_lines` lines that begins at `starts[k]` (`in_template(k,
+// place)`, place the line's place in the block from 1). A line of no item
+// (a template's headings) is passed over.
+template <typename Own, typename InTemplate>
+void Import_Item_Block_Line(exchange::Layout layout, bool own_file, exchange::Writer writer,
+                            std::span<const std::string_view> codes, std::span<const int16_t> starts,
+                            int16_t block_lines, int16_t line, Own own, InTemplate in_template) {
+  if (own_file) {
+    const exchange::ExchangeLine* entry = exchange::find_line(layout, line);
+    if (!entry || entry->writer != writer || !entry->item) return;
+    for (size_t k = 0; k < codes.size(); ++k) {
+      if (codes[k] == entry->item) own(k, *entry);
+    }
+    return;
+  }
+  for (size_t k = 0; k < starts.size(); ++k) {
+    if (line >= starts[k] && line < starts[k] + block_lines) in_template(k, static_cast<int16_t>(line - starts[k] + 1));
+  }
+}
 
 // A history top read from a field: a whole number from 0 to 44, else 9
 // (13 or 6 when the field is no whole number).
 int16_t Import_History_Top(const Cell& field);
+
+// A field of an item's or asset's settings line that both carry into the
+// record: the method and allocation (texts that must fit the stored table's
+// column), the history top and the roll-over mark. False for another field.
+template <typename Record>
+bool Set_Block_Setting(Record& record, std::string_view table, std::string_view field, const Cell& value) {
+  if (field == "Method") {
+    record.Method = Import_Text(value, table, field);
+  } else if (field == "Allocation") {
+    record.Allocation = Import_Text(value, table, field);
+  } else if (field == "TOS") {
+    record.TOS = Import_History_Top(value);
+  } else if (field == "RollOver") {
+    record.RollOver = to_vb(cell_to_int16(value) != 0);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace qv
