@@ -26,19 +26,10 @@ frmInterest::frmInterest(AppState& state, YearColumnGrid& parent, DocumentEdit* 
   Load();
 }
 
-void frmInterest::Display_Interest_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
+void frmInterest::Display_Interest_Details() { section_.show_aus(state(), grid(), this); }
 
-void frmInterest::Calc_TotInt(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kInterest, item); });
-}
+void frmInterest::Calc_TotInt(int col) { section_.show_worked_out(grid(), col); }
 
-void frmInterest::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
-}
+void frmInterest::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 }  // namespace qv

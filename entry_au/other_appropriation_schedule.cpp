@@ -28,19 +28,10 @@ frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
   Load();
 }
 
-void frmOthAppr::Display_OthApprop_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
+void frmOthAppr::Display_OthApprop_Details() { section_.show_aus(state(), grid(), this); }
 
-void frmOthAppr::Calc_TotOthApprop(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherAppropriation, item); });
-}
+void frmOthAppr::Calc_TotOthApprop(int col) { section_.show_worked_out(grid(), col); }
 
-void frmOthAppr::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
-}
+void frmOthAppr::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 }  // namespace qv

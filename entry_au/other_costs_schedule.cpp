@@ -106,11 +106,7 @@ frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks lin
 
 QCheckBox* frmOthCost::chkBox(int index) const { return chkBox_.at(static_cast<size_t>(index)); }
 
-void frmOthCost::Display_OthCost_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
+void frmOthCost::Display_OthCost_Details() { section_.show_aus(state(), grid(), this); }
 
 void frmOthCost::Display_OthCost_Status() {
   const EngineState& e = state().engine;
@@ -128,10 +124,7 @@ void frmOthCost::Display_OthCost_Status() {
     chkBox_[static_cast<size_t>(5 + i)]->setEnabled(records[i]->Method == "NONE" && records[i]->RollOver == 0);
 }
 
-void frmOthCost::Calc_TOC_Details(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherCosts, item); });
-}
+void frmOthCost::Calc_TOC_Details(int col) { section_.show_worked_out(grid(), col); }
 
 void frmOthCost::Save_OthCost_Details(int col, int16_t period) {
   const int i = col - 1;

@@ -31,16 +31,9 @@ frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
   Load();
 }
 
-void frmOthInc::Display_OthInc_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
+void frmOthInc::Display_OthInc_Details() { section_.show_aus(state(), grid(), this); }
 
-void frmOthInc::Calc_TotSales(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kSalesIncome, item); });
-}
+void frmOthInc::Calc_TotSales(int col) { section_.show_worked_out(grid(), col); }
 
 void frmOthInc::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 

@@ -67,10 +67,7 @@ frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* ove
 
 void frmDiscontOp::display() { show_section(section_); }
 
-void frmDiscontOp::Calc_DiscontOp_Details(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(us::pl::kDiscontinuedOperations, item); });
-}
+void frmDiscontOp::Calc_DiscontOp_Details(int col) { section_.show_worked_out(grid(), col); }
 
 void frmDiscontOp::store_column(int col, int16_t period) {
   section_.store(state(), col, period);

@@ -30,10 +30,7 @@ frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget*
 
 void frmInterest_US::display() { show_section(section_); }
 
-void frmInterest_US::Calc_TotInt(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(us::pl::kNetInterest, item); });
-}
+void frmInterest_US::Calc_TotInt(int col) { section_.show_worked_out(grid(), col); }
 
 void frmInterest_US::store_column(int col, int16_t period) {
   section_.store(state(), col, period);
