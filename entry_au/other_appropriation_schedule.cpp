@@ -17,8 +17,9 @@ constexpr int kOtherAppropriationTops[] = {180, 765, 1365, 1745, 2115, 2610};
 }  // namespace
 
 frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, Schedule_Grid_Rows(aus::pl::kOtherAppropriation, true, "YEAR", kOtherAppropriationTops),
-                       CloseSequence::Plain, parent.widget()) {
+    : AusPLSchedule(state, aus::pl::kOtherAppropriation,
+                    Schedule_Grid_Rows(aus::pl::kOtherAppropriation, true, "YEAR", kOtherAppropriationTops),
+                    parent.widget()) {
   section_.share(parent.window_edit());
   setObjectName("frmOthAppr");
   setWindowTitle("OTHER APPROPRIATION");
@@ -27,11 +28,5 @@ frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
   less->move(twips_to_pixels(grid(), 180), twips_to_pixels(grid(), 1125));
   Load();
 }
-
-void frmOthAppr::Display_OthApprop_Details() { section_.show_aus(state(), grid(), this); }
-
-void frmOthAppr::Calc_TotOthApprop(int col) { section_.show_worked_out(grid(), col); }
-
-void frmOthAppr::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 }  // namespace qv
