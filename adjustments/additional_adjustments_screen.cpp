@@ -6,15 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "adjustment_commands.h"
-#include "busy_cursor.h"
-#include "command_boundary.h"
-#include "entry_refused.h"
-#include "grid_screen_commit.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "refusal.h"
-#include "screen_scroll_area.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -93,7 +87,7 @@ constexpr int kPitch = 345;    // twips from line to line
 
 AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, std::function<void(AppState&)> recalculate,
                                                          QWidget* parent)
-    : QWidget(parent), state_(state), recalculate_(std::move(recalculate)), aus_(state.company.CurrCountry == "AUS") {
+    : AdjustmentGridScreen(state, std::move(recalculate), parent) {
   setObjectName(aus_ ? "frmManAdj" : "frmManAdj_US");
   setWindowTitle("ADDITIONAL VALUE-BASED ACCOUNT ADJUSTMENT");
 
@@ -129,13 +123,7 @@ AdditionalAdjustmentsScreen::AdditionalAdjustmentsScreen(AppState& state, std::f
   }
   for (const auto& [line, at] : boxed) add_box(state_.engine.Switches.*(line->sw), at);
 
-  Fill_With_Scroll_Area(*this, grid_);
-
-  // Form_Load
-  state_.company.CurrScreenType = ScreenCode::ManAdj;
-  grid_->Display_TextBoxes();
-  Display_Details();
-  Enable_Switch_Boxes(!is_true(Is_Adjustment_Locked(state_.company)));
+  load(ScreenCode::ManAdj);
 }
 
 void AdditionalAdjustmentsScreen::add_box(int16_t& value, int top) {
@@ -145,7 +133,7 @@ void AdditionalAdjustmentsScreen::add_box(int16_t& value, int top) {
   box->show();
   // Any change the analyst makes marks the screen edited; the switch follows
   // when the screen is stored.
-  connect(box, &QCheckBox::clicked, this, [this] { state_.company.DataChanged = 1; });
+  mark_edited_by(box);
   grid_->add_trailing_control(box);
   boxes_.push_back({box, &value});
 }
@@ -179,48 +167,27 @@ void AdditionalAdjustmentsScreen::Save_ManAdj_Status() {
 }
 
 bool AdditionalAdjustmentsScreen::refuse_if_bad_cell() {
-  if (grid_->refuse_if_bad_cell()) return true;
-  for (int pos = 0; pos < grid_->k() * grid_->n(); ++pos) {
-    const int r = pos % grid_->k();
-    const int c = pos / grid_->k();
-    if (!keeps_typed_number(r) || is_acceptable_entry(grid_->text(r, c).toStdString())) continue;
-    Refuse_Entry(grid_->cell(r, c), kRefusedCellRule);
-    grid_->cell(r, c)->setFocus(Qt::OtherFocusReason);
-    return true;
-  }
-  return false;
+  return refuse_first_cell(
+      [this](int r, int c) { return keeps_typed_number(r) && !is_acceptable_entry(grid_->text(r, c).toStdString()); },
+      kRefusedCellRule);
 }
 
-bool AdditionalAdjustmentsScreen::Save_ManAdj_Details() {
-  if (refuse_if_bad_cell()) return false;
-  HourglassGuard hourglass;
-  YearColumnGrid& g = *grid_;
+void AdditionalAdjustmentsScreen::store_column(int col) {
   Table& adj = state_.engine.AdjArr;
-  for (int i = 0; i < g.n(); ++i) {
-    const int p = g.period(i);
-    for (int r = 2; r < g.k(); ++r) {
-      const int32_t amount = g.amount(r, i);
-      adj(adj_rows_[static_cast<size_t>(r)], p) =
-          aus_ ? Cell(format_number(amount, kPicWhole)) : Cell(static_cast<double>(amount));
-    }
+  const int p = grid_->period(col);
+  for (int r = 2; r < grid_->k(); ++r) {
+    const int32_t amount = grid_->amount(r, col);
+    adj(adj_rows_[static_cast<size_t>(r)], p) =
+        aus_ ? Cell(format_number(amount, kPicWhole)) : Cell(static_cast<double>(amount));
   }
-  Save_ManAdj_Status();
-  return true;
 }
+
+bool AdditionalAdjustmentsScreen::Save_ManAdj_Details() { return save_details(); }
 
 bool AdditionalAdjustmentsScreen::CommittHandler() {
   if (!aus_ && state_.company.DataChanged != 1) return true;
-  return Commit_Grid_Screen(
-      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_ManAdj_Details(); }, recalculate_);
+  return AdjustmentGridScreen::CommittHandler();
 }
-
-bool AdditionalAdjustmentsScreen::Form_QueryUnload() {
-  return Unload_Grid_Screen(state_, [this] { return CommittHandler(); });
-}
-
-void AdditionalAdjustmentsScreen::commit(AppState&) { Refuse_Unless(CommittHandler()); }
-
-void AdditionalAdjustmentsScreen::unload(AppState&) { Refuse_Unless(Form_QueryUnload()); }
 
 void AdditionalAdjustmentsScreen::focus_first_year() {
   if (!aus_) grid_->cell(0, 0)->setFocus(Qt::OtherFocusReason);
@@ -228,16 +195,7 @@ void AdditionalAdjustmentsScreen::focus_first_year() {
 
 bool AdditionalAdjustmentsScreen::own_leave(int row, int col) {
   // Blank becomes "0"; a number stays exactly as typed; anything else is refused.
-  const std::string text = grid_->text(row, col).toStdString();
-  if (is_blank_entry(text)) {
-    grid_->set_text(row, col, "0");
-    return true;
-  }
-  if (is_acceptable_entry(text)) {
-    Clear_Refusal(grid_->cell(row, col));
-    return true;
-  }
-  Refuse_Entry(grid_->cell(row, col), kAmountRule);
+  if (leave_cell(row, col, is_acceptable_entry, kAmountRule)) return true;
   if (QLineEdit* box = grid_->cell(row, col)) box->selectAll();
   return false;
 }

@@ -21,33 +21,27 @@
 
 #include <span>
 
-#include <QWidget>
-
+#include "adjustment_grid_screen.h"
 #include "app_state.h"
-#include "year_column_grid.h"
 
 class QCheckBox;
 
 namespace qv {
 
-class AdditionalAdjustmentsScreen : public QWidget {
+class AdditionalAdjustmentsScreen : public AdjustmentGridScreen {
   Q_OBJECT
 
  public:
   // Loads the screen for the layout of CurrCountry (CurrScreenType := 4).
-  // `recalculate` runs the recalculation chain with the statement cells it
-  // works out written by the company's document (document/recalculation.h,
-  // as the main window hands it); a commit runs it inside a command boundary.
   AdditionalAdjustmentsScreen(AppState& state, std::function<void(AppState&)> recalculate, QWidget* parent = nullptr);
 
   bool aus() const { return aus_; }
-  YearColumnGrid& grid() { return *grid_; }
   // chkBox(index): 0 to 6 (Australian) or 0 to 9 (US).
   QCheckBox* chkBox(int index) const { return boxes_.at(static_cast<size_t>(index)).box; }
   int box_count() const { return static_cast<int>(boxes_.size()); }
 
   // Fills every shown column and the boxes; resets the navigation bounds.
-  void Display_Details();
+  void Display_Details() override;
   // Each box from its switch (ticked when not 0).
   void Display_ManAdj_Status();
   // Writes the amount cells of the shown columns into AdjArr, then the boxes
@@ -57,20 +51,15 @@ class AdditionalAdjustmentsScreen : public QWidget {
   void Save_ManAdj_Status();
   // Stores and runs the recalculation chain; DataChanged := 0, FileChanged :=
   // 1 (US: only when DataChanged is 1). False when a cell was refused.
-  bool CommittHandler();
-  // The unload: commits when edited, then FormUnloaded := True. False when a
-  // cell was refused and the screen stays.
-  bool Form_QueryUnload();
+  bool CommittHandler() override;
 
   // The main window's hooks (the adapter forwards to these).
-  void commit(AppState& state);
-  void unload(AppState& state);
   void refresh(AppState&) { Display_Details(); }
   void show_switches(AppState&, int16_t) { Display_ManAdj_Status(); }
   void focus_first_year();
 
   // The boxes' enabling, their values kept (the lock dialogs).
-  void Enable_Switch_Boxes(bool enabled);
+  void Enable_Switch_Boxes(bool enabled) override;
 
  private:
   struct Box {
@@ -79,14 +68,11 @@ class AdditionalAdjustmentsScreen : public QWidget {
   };
   bool keeps_typed_number(int row) const;
   bool own_leave(int row, int col);
-  // The first editable amount cell whose text is refused: beeps, focuses it.
-  bool refuse_if_bad_cell();
+  bool refuse_if_bad_cell() override;
+  void store_column(int col) override;
+  void store_switches() override { Save_ManAdj_Status(); }
   void add_box(int16_t& value, int top);
 
-  AppState& state_;
-  std::function<void(AppState&)> recalculate_;
-  bool aus_;
-  YearColumnGrid* grid_;
   std::vector<Box> boxes_;
   std::vector<int> adj_rows_;  // the AdjArr row of each grid row (0: Year, Month)
 };

@@ -9,20 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "adjustment_commands.h"
 #include "adjustment_rows.h"
-#include "busy_cursor.h"
-#include "command_boundary.h"
 #include "entry_checks.h"
-#include "entry_refused.h"
 #include "form_helpers.h"
-#include "grid_screen_commit.h"
 #include "lease_present_value_view.h"
 #include "number_format.h"
 #include "prompter.h"
 #include "qv_error.h"
 #include "refusal.h"
-#include "screen_scroll_area.h"
 #include "statement_item.h"
 
 namespace qv {
@@ -92,7 +86,7 @@ bool is_acceptable_rate(std::string_view text) {
 
 OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, std::function<void(AppState&)> recalculate,
                                              QWidget* parent)
-    : QWidget(parent), state_(state), recalculate_(std::move(recalculate)), aus_(state.company.CurrCountry == "AUS") {
+    : AdjustmentGridScreen(state, std::move(recalculate), parent) {
   setObjectName("frmOpLeases");
   setWindowTitle("Operating Leases");
   grid_ = new YearColumnGrid(state_, lease_rows());
@@ -109,15 +103,8 @@ OperatingLeasesScreen::OperatingLeasesScreen(AppState& state, std::function<void
   chkTPV_->move(twips_to_pixels(*grid_, 2040), grid_->caption(kTPV)->y());
   grid_->add_trailing_control(chkTPV_);
   // Any change the analyst makes marks the screen edited.
-  connect(chkTPV_, &QCheckBox::clicked, this, [this] { state_.company.DataChanged = 1; });
-
-  Fill_With_Scroll_Area(*this, grid_);
-
-  // Form_Load
-  state_.company.CurrScreenType = ScreenCode::OpLeases;
-  grid_->Display_TextBoxes();
-  Display_Details();
-  Enable_Switch_Boxes(!is_true(Is_Adjustment_Locked(state_.company)));
+  mark_edited_by(chkTPV_);
+  load(ScreenCode::OpLeases);
 }
 
 int OperatingLeasesScreen::adj_row(int row) const { return (aus_ ? kAusRows : kUsRows)[row]; }
@@ -207,52 +194,32 @@ void OperatingLeasesScreen::compute_column(int k) {
 }
 
 bool OperatingLeasesScreen::refuse_if_bad_cell() {
-  if (grid_->refuse_if_bad_cell()) return true;
-  for (int i = 0; i < grid_->n(); ++i) {
-    if (grid_->is_locked(kDiscount, i) || is_acceptable_rate(grid_->text(kDiscount, i).toStdString())) continue;
-    Refuse_Entry(grid_->cell(kDiscount, i), std::string("Not done: the marked cell holds an entry that is not accepted. ") +
-                                                kRateRule);
-    grid_->cell(kDiscount, i)->setFocus(Qt::OtherFocusReason);
-    return true;
-  }
-  return false;
+  return refuse_first_cell(
+      [this](int r, int c) {
+        return r == kDiscount && !grid_->is_locked(r, c) && !is_acceptable_rate(grid_->text(r, c).toStdString());
+      },
+      std::string("Not done: the marked cell holds an entry that is not accepted. ") + kRateRule);
 }
 
-bool OperatingLeasesScreen::Save_OpLease_Details() {
-  if (refuse_if_bad_cell()) return false;
-  HourglassGuard hourglass;
+void OperatingLeasesScreen::store_column(int col) {
+  if (!Calc_OpLease_Details(col)) return;  // an overflowing column is not stored
   YearColumnGrid& g = *grid_;
   Table& adj = state_.engine.AdjArr;
-  for (int i = 0; i < g.n(); ++i) {
-    if (!Calc_OpLease_Details(i)) continue;  // an overflowing column is not stored
-    const int p = g.period(i);
-    for (int r : {kPay1, kPay1to2, kPay2to5, kPay5}) adj(adj_row(r), p) = Cell(format_number(g.amount(r, i), kPicWhole));
-    for (int r : {kTot, kDiscount, kCal1, kCal1to2, kCal2to5, kCal5, kIntRate, kLease})
-      adj(adj_row(r), p) = Cell(g.text(r, i).toStdString());
-    adj(adj_row(kIntChrge), p) = Cell(format_cell(Cell(g.text(kIntChrge, i).toStdString()), kPicStoredCharge));
-  }
-  Save_OpLease_Status();
-  return true;
+  const int p = g.period(col);
+  for (int r : {kPay1, kPay1to2, kPay2to5, kPay5})
+    adj(adj_row(r), p) = Cell(format_number(g.amount(r, col), kPicWhole));
+  for (int r : {kTot, kDiscount, kCal1, kCal1to2, kCal2to5, kCal5, kIntRate, kLease})
+    adj(adj_row(r), p) = Cell(g.text(r, col).toStdString());
+  adj(adj_row(kIntChrge), p) = Cell(format_cell(Cell(g.text(kIntChrge, col).toStdString()), kPicStoredCharge));
 }
+
+bool OperatingLeasesScreen::Save_OpLease_Details() { return save_details(); }
 
 void OperatingLeasesScreen::Save_OpLease_Status() {
   const int16_t on = chkTPV_->isChecked() ? 1 : 0;
   state_.engine.Switches.Tot_PV_L = on;
   state_.engine.Switches.Int_Chrge = on;
 }
-
-bool OperatingLeasesScreen::CommittHandler() {
-  return Commit_Grid_Screen(
-      state_, [this] { return refuse_if_bad_cell(); }, [this] { Save_OpLease_Details(); }, recalculate_);
-}
-
-bool OperatingLeasesScreen::Form_QueryUnload() {
-  return Unload_Grid_Screen(state_, [this] { return CommittHandler(); });
-}
-
-void OperatingLeasesScreen::commit(AppState&) { Refuse_Unless(CommittHandler()); }
-
-void OperatingLeasesScreen::unload(AppState&) { Refuse_Unless(Form_QueryUnload()); }
 
 void OperatingLeasesScreen::focus_first_year() { grid_->cell(kYear, 0)->setFocus(Qt::OtherFocusReason); }
 
@@ -277,18 +244,6 @@ bool OperatingLeasesScreen::own_key(int row, int col, QKeyEvent& event) {
   return true;
 }
 
-bool OperatingLeasesScreen::own_leave(int row, int col) {
-  const std::string text = grid_->text(row, col).toStdString();
-  if (is_blank_entry(text)) {
-    grid_->set_text(row, col, "0");
-    return true;
-  }
-  if (is_acceptable_rate(text)) {
-    Clear_Refusal(grid_->cell(row, col));
-    return true;
-  }
-  Refuse_Entry(grid_->cell(row, col), kRateRule);
-  return false;
-}
+bool OperatingLeasesScreen::own_leave(int row, int col) { return leave_cell(row, col, is_acceptable_rate, kRateRule); }
 
 }  // namespace qv

@@ -17,11 +17,9 @@
 #include <cstdint>
 #include <functional>
 
-#include <QWidget>
-
+#include "adjustment_grid_screen.h"
 #include "app_state.h"
 #include "lease_values.h"
-#include "year_column_grid.h"
 
 class QCheckBox;
 class QPushButton;
@@ -31,7 +29,7 @@ namespace qv {
 // True for a rate cell's acceptable text: blank, or a number above -100.
 bool is_acceptable_rate(std::string_view text);
 
-class OperatingLeasesScreen : public QWidget {
+class OperatingLeasesScreen : public AdjustmentGridScreen {
   Q_OBJECT
 
  public:
@@ -40,16 +38,12 @@ class OperatingLeasesScreen : public QWidget {
     kIntRate, kLease, kIntChrge
   };
 
-  // `recalculate` runs the recalculation chain with the statement cells it
-  // works out written by the company's document (document/recalculation.h,
-  // as the main window hands it); a commit runs it inside a command boundary.
   OperatingLeasesScreen(AppState& state, std::function<void(AppState&)> recalculate, QWidget* parent = nullptr);
 
-  YearColumnGrid& grid() { return *grid_; }
   QCheckBox* chkTPV() const { return chkTPV_; }
   QPushButton* cmdY1PV() const { return cmdY1PV_; }
 
-  void Display_Details();
+  void Display_Details() override;
   // Computes column k (from 0) and writes its present values into AdjArr.
   // False when a total left the 32-bit range (beeped, nothing changed).
   bool Calc_OpLease_Details(int k);
@@ -58,17 +52,12 @@ class OperatingLeasesScreen : public QWidget {
   // nothing stored) when a cell is refused.
   bool Save_OpLease_Details();
   void Save_OpLease_Status();
-  // Stores and runs the recalculation chain; DataChanged := 0, FileChanged := 1.
-  bool CommittHandler();
-  bool Form_QueryUnload();
   void Disable_EditBoxes();
   void Enable_EditBoxes();
   // Shows the present-value view modally; the focus then goes to TPV(0).
   void cmdY1PV_Click();
 
   // The main window's hooks.
-  void commit(AppState& state);
-  void unload(AppState& state);
   void refresh(AppState&) { Display_Details(); }
   void show_switches(AppState&, int16_t ticked);
   void focus_first_year();
@@ -76,7 +65,7 @@ class OperatingLeasesScreen : public QWidget {
   // The box from its switch Tot_PV_L (the adjustment table), and its
   // enabling, its value kept (the lock dialogs).
   void Display_Switch_Boxes();
-  void Enable_Switch_Boxes(bool enabled);
+  void Enable_Switch_Boxes(bool enabled) override;
 
  private:
   int adj_row(int row) const;
@@ -84,12 +73,10 @@ class OperatingLeasesScreen : public QWidget {
   void compute_column(int k);
   bool own_key(int row, int col, QKeyEvent& event);
   bool own_leave(int row, int col);
-  bool refuse_if_bad_cell();
+  bool refuse_if_bad_cell() override;
+  void store_column(int col) override;
+  void store_switches() override { Save_OpLease_Status(); }
 
-  AppState& state_;
-  std::function<void(AppState&)> recalculate_;
-  bool aus_;
-  YearColumnGrid* grid_;
   QCheckBox* chkTPV_;
   QPushButton* cmdY1PV_;
 };

@@ -14,18 +14,18 @@
 
 namespace qv {
 
-// Puts each grid row at its designed top (twips), the heading first: one top
-// per row of `rows`.
-void Place_Section_Rows(std::vector<GridRow>& rows, std::span<const int> tops);
+// The grid rows of `lines` in the Australian layout (Section_Grid_Rows),
+// each at its designed top (twips), the heading first: one top per row.
+std::vector<GridRow> Placed_Section_Rows(SectionLines lines, std::span<const int> tops);
 
 class AusBalanceSheetSection : public BalanceSheetSection {
   Q_OBJECT
 
  public:
-  // `rows`: the grid rows of `lines` (Section_Grid_Rows), placed.
-  AusBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows,
-                         BalanceSummaryParent& summary);
-
+  // `rows`: the grid rows of `lines` (Placed_Section_Rows); the window
+  // named `name` and captioned `title`.
+  AusBalanceSheetSection(AppState& state, SectionLines lines, std::vector<GridRow> rows, BalanceSummaryParent& summary,
+                         const char* name, const char* title);
 };
 
 }  // namespace qv

@@ -8,10 +8,9 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> current_assets_rows() {
-  std::vector<GridRow> rows = Section_Grid_Rows(aus::bs::kCurrentAssets, true);
   static constexpr int kTops[] = {45,   495,  855,  1215, 1575, 1935, 2295,
                                   2655, 3015, 3375, 3735, 4095, 4455, 4905};
-  Place_Section_Rows(rows, kTops);
+  std::vector<GridRow> rows = Placed_Section_Rows(aus::bs::kCurrentAssets, kTops);
   // Filled only by the stock schedule, yet handled as an entry cell: an
   // arrow recomputes the column, any key marks the screen edited.
   rows[static_cast<size_t>(Section_Grid_Row(aus::bs::kCurrentAssets, aus::bs::NetStock))].entry_keys = true;
@@ -21,10 +20,9 @@ std::vector<GridRow> current_assets_rows() {
 }  // namespace
 
 frmY1CA::frmY1CA(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kCurrentAssets, current_assets_rows(), summary),
+    : AusBalanceSheetSection(state, aus::bs::kCurrentAssets, current_assets_rows(), summary, "frmY1CA",
+                             "Current Assets"),
       GridSectionParent(this) {
-  setObjectName("frmY1CA");
-  setWindowTitle("Current Assets");
   AdjustmentSwitches& s = state.engine.Switches;
   // Tab order after the cells as designed.
   chkUnInc_ = add_switch_box("chkUnInc", s.UnearnInc_CA, grid_row_of(aus::bs::UnearnInc_CA));

@@ -8,10 +8,9 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> current_liabilities_rows() {
-  std::vector<GridRow> rows = Section_Grid_Rows(aus::bs::kCurrentLiabilities, true);
   static constexpr int kTops[] = {45,   450,  810,  1170, 1530, 1980, 2340, 2700,
                                   3060, 3420, 3780, 4140, 4500, 4860, 5220, 5580};
-  Place_Section_Rows(rows, kTops);
+  std::vector<GridRow> rows = Placed_Section_Rows(aus::bs::kCurrentLiabilities, kTops);
   for (int16_t item : {aus::bs::LoansEqty, aus::bs::TOF})
     rows[static_cast<size_t>(Section_Grid_Row(aus::bs::kCurrentLiabilities, item))].height = 330;
   return rows;
@@ -20,10 +19,9 @@ std::vector<GridRow> current_liabilities_rows() {
 }  // namespace
 
 frmY1CL::frmY1CL(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kCurrentLiabilities, current_liabilities_rows(), summary),
+    : AusBalanceSheetSection(state, aus::bs::kCurrentLiabilities, current_liabilities_rows(), summary, "frmY1CL",
+                             "Current Liabilities"),
       GridSectionParent(this) {
-  setObjectName("frmY1CL");
-  setWindowTitle("Current Liabilities");
   indent_under_heading("lblDebt", "DEBT", 1770, grid_row_of(aus::bs::Ov_Draft), grid_row_of(aus::bs::Oth_Dbt_CL));
   chkAdvInc_ = add_switch_box("chkAdvInc", state.engine.Switches.AdvInc_CL, grid_row_of(aus::bs::AdvInc_CL));
   close_in_tab_order();

@@ -9,10 +9,9 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> equity_rows() {
-  std::vector<GridRow> rows = Section_Grid_Rows(aus::bs::kEquity, true);
   static constexpr int kTops[] = {180,  630,  960,  1515, 1845, 2180, 2500,
                                   2840, 3160, 3525, 3855, 4200, 4545, 4890};
-  Place_Section_Rows(rows, kTops);
+  std::vector<GridRow> rows = Placed_Section_Rows(aus::bs::kEquity, kTops);
   rows[0].caption = "YEAR";
   for (GridRow& row : rows)
     if (row.kind == CellKind::Entry) row.key_form = KeyForm::B;
@@ -29,9 +28,7 @@ std::vector<GridRow> equity_rows() {
 }  // namespace
 
 frmY1SE::frmY1SE(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kEquity, equity_rows(), summary) {
-  setObjectName("frmY1SE");
-  setWindowTitle("Shareholders Equity");
+    : AusBalanceSheetSection(state, aus::bs::kEquity, equity_rows(), summary, "frmY1SE", "Shareholders Equity") {
   indent_under_heading("lblReserves", "RESERVES", 1290, grid_row_of(aus::bs::Sh_Prem), grid_row_of(aus::bs::Oth_Res));
   AdjustmentSwitches& s = state.engine.Switches;
   chkFCT_ = add_switch_box("chkFCT", s.For_Cur, grid_row_of(aus::bs::For_Cur));

@@ -18,27 +18,12 @@ std::vector<GridRow> interest_grid_rows() {
 }  // namespace
 
 frmInterest::frmInterest(AppState& state, YearColumnGrid& parent, DocumentEdit* window_edit)
-    : YearColumnDialog(state, interest_grid_rows(), CloseSequence::Plain, &parent) {
+    : AusPLSchedule(state, aus::pl::kInterest, interest_grid_rows(), &parent) {
   if (window_edit) section_.share(*window_edit);
   setObjectName("frmInterest");
   setWindowTitle("INTEREST");
   add_switch_box("chkCapInt", state.engine.Switches.CapInt, kCapInt);
   Load();
-}
-
-void frmInterest::Display_Interest_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
-
-void frmInterest::Calc_TotInt(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kInterest, item); });
-}
-
-void frmInterest::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
 }
 
 }  // namespace qv

@@ -14,17 +14,13 @@
 // no cell of the expenses schedule is written from here: it shows the net
 // interest as the table holds it once this closes.
 
-#include "aus_pl_sections.h"
-#include "section_grid_rows.h"
-#include "year_column_dialog.h"
-#include "section_binding.h"
+#include "aus_pl_schedule.h"
 
 namespace qv {
 
 class DocumentEdit;
-class StatementSectionModel;
 
-class frmInterest : public YearColumnDialog {
+class frmInterest : public AusPLSchedule {
   Q_OBJECT
 
  public:
@@ -42,21 +38,10 @@ class frmInterest : public YearColumnDialog {
   static constexpr int kCapInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::CapInt);
   static constexpr int kNetInt = Section_Grid_Row(aus::pl::kInterest, aus::pl::Net_Int);
 
-  void Display_Interest_Details();
+  void Display_Interest_Details() { display(); }
   // Total of the three lines, and net of the capitalised interest, as typed
   // (the section's rule).
-  void Calc_TotInt(int col);
-
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
- protected:
-  void display() override { Display_Interest_Details(); }
-  void recompute_column(int col) override { Calc_TotInt(col); }
-  void store_column(int col, int16_t period) override;
-
- private:
-  ShownSection section_{Statement::ProfitLoss, aus::pl::kInterest, aus::pl::kItems};
+  void Calc_TotInt(int col) { recompute_column(col); }
 };
 
 }  // namespace qv

@@ -14,10 +14,9 @@ constexpr BalanceSchedule kSchedules[] = {
     BalanceSchedule::Receivables, BalanceSchedule::Investments,         BalanceSchedule::OtherNonCurrentAssets};
 
 std::vector<GridRow> non_current_assets_rows() {
-  std::vector<GridRow> rows = Section_Grid_Rows(aus::bs::kNonCurrentAssets, true);
   static constexpr int kTops[] = {0,    360,  705,  1045, 1395, 1745, 2085, 2430, 2770,
                                   3120, 3465, 3810, 4150, 4500, 4840, 5195, 5530};
-  Place_Section_Rows(rows, kTops);
+  std::vector<GridRow> rows = Placed_Section_Rows(aus::bs::kNonCurrentAssets, kTops);
   rows[0].caption = "YEAR";
   for (GridRow& row : rows) {
     if (row.kind == CellKind::Entry) row.key_form = KeyForm::B;
@@ -31,10 +30,9 @@ std::vector<GridRow> non_current_assets_rows() {
 }  // namespace
 
 frmY1NCA::frmY1NCA(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kNonCurrentAssets, non_current_assets_rows(), summary),
+    : AusBalanceSheetSection(state, aus::bs::kNonCurrentAssets, non_current_assets_rows(), summary, "frmY1NCA",
+                             "Non-Current Assets"),
       GridSectionParent(this) {
-  setObjectName("frmY1NCA");
-  setWindowTitle("Non-Current Assets");
   const int16_t fed[] = {aus::bs::Net_Intang,      aus::bs::Net_DefExp, aus::bs::Net_Patents,
                          aus::bs::Net_Receivables, aus::bs::Net_Invst,  aus::bs::TONCA};
   for (int i = 0; i < 6; ++i) {

@@ -8,10 +8,9 @@ namespace qv {
 namespace {
 
 std::vector<GridRow> non_current_liabilities_rows() {
-  std::vector<GridRow> rows = Section_Grid_Rows(aus::bs::kNonCurrentLiabilities, true);
   static constexpr int kTops[] = {45,   555,  900,  1530, 1890, 2250, 2610,
                                   2970, 3330, 3690, 4140, 4590, 4950, 5400};
-  Place_Section_Rows(rows, kTops);
+  std::vector<GridRow> rows = Placed_Section_Rows(aus::bs::kNonCurrentLiabilities, kTops);
   for (GridRow& row : rows)
     if (row.kind == CellKind::Entry) row.key_form = KeyForm::B;
   return rows;
@@ -20,10 +19,9 @@ std::vector<GridRow> non_current_liabilities_rows() {
 }  // namespace
 
 frmY1NCL::frmY1NCL(AppState& state, BalanceSummaryParent& summary)
-    : AusBalanceSheetSection(state, aus::bs::kNonCurrentLiabilities, non_current_liabilities_rows(), summary),
+    : AusBalanceSheetSection(state, aus::bs::kNonCurrentLiabilities, non_current_liabilities_rows(), summary,
+                             "frmY1NCL", "Non-Current Liabilities"),
       GridSectionParent(this) {
-  setObjectName("frmY1NCL");
-  setWindowTitle("Non-Current Liabilities");
   indent_under_heading("lblDebt", "DEBT", 1260, grid_row_of(aus::bs::Loans_Debt_NCL),
                        grid_row_of(aus::bs::Oth_Dbt_NCL));
   chkAdvInc_ = add_switch_box("chkAdvInc", state.engine.Switches.AdvInc_NCL, grid_row_of(aus::bs::AdvInc_NCL));

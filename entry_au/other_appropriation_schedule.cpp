@@ -17,8 +17,9 @@ constexpr int kOtherAppropriationTops[] = {180, 765, 1365, 1745, 2115, 2610};
 }  // namespace
 
 frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, Schedule_Grid_Rows(aus::pl::kOtherAppropriation, true, "YEAR", kOtherAppropriationTops),
-                       CloseSequence::Plain, parent.widget()) {
+    : AusPLSchedule(state, aus::pl::kOtherAppropriation,
+                    Schedule_Grid_Rows(aus::pl::kOtherAppropriation, true, "YEAR", kOtherAppropriationTops),
+                    parent.widget()) {
   section_.share(parent.window_edit());
   setObjectName("frmOthAppr");
   setWindowTitle("OTHER APPROPRIATION");
@@ -26,21 +27,6 @@ frmOthAppr::frmOthAppr(AppState& state, StatPLParent& parent)
   less->setObjectName("lblLess");
   less->move(twips_to_pixels(grid(), 180), twips_to_pixels(grid(), 1125));
   Load();
-}
-
-void frmOthAppr::Display_OthApprop_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
-
-void frmOthAppr::Calc_TotOthApprop(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherAppropriation, item); });
-}
-
-void frmOthAppr::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
 }
 
 }  // namespace qv

@@ -14,17 +14,12 @@
 // it, which the P&L screen shows from the document. Nothing nobody typed is
 // written, and no cell of the P&L screen is written from here.
 
-#include "aus_pl_sections.h"
-#include "section_grid_rows.h"
+#include "aus_pl_schedule.h"
 #include "statpl_parent.h"
-#include "year_column_dialog.h"
-#include "section_binding.h"
 
 namespace qv {
 
-class StatementSectionModel;
-
-class frmOthAppr : public YearColumnDialog {
+class frmOthAppr : public AusPLSchedule {
   Q_OBJECT
 
  public:
@@ -38,21 +33,10 @@ class frmOthAppr : public YearColumnDialog {
   static constexpr int kTransToRes = Section_Grid_Row(aus::pl::kOtherAppropriation, aus::pl::Trans_To_Res);
   static constexpr int kTotAvailApp = Section_Grid_Row(aus::pl::kOtherAppropriation, aus::pl::Av_Approp);
 
-  void Display_OthApprop_Details();
+  void Display_OthApprop_Details() { display(); }
   // Total of a column as typed, by the section's rule: transfer from
   // reserves - (preference + ordinary dividends + transfer to reserves).
-  void Calc_TotOthApprop(int col);
-
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
- protected:
-  void display() override { Display_OthApprop_Details(); }
-  void recompute_column(int col) override { Calc_TotOthApprop(col); }
-  void store_column(int col, int16_t period) override;
-
- private:
-  ShownSection section_{Statement::ProfitLoss, aus::pl::kOtherAppropriation, aus::pl::kItems};
+  void Calc_TotOthApprop(int col) { recompute_column(col); }
 };
 
 }  // namespace qv

@@ -54,7 +54,7 @@ CapExp_Record& record_of_row(EngineState& e, int r) {
 }  // namespace
 
 frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks links, DocumentEdit* window_edit)
-    : YearColumnDialog(state, other_costs_grid_rows(), CloseSequence::Plain, &parent), links_(std::move(links)) {
+    : AusPLSchedule(state, aus::pl::kOtherCosts, other_costs_grid_rows(), &parent), links_(std::move(links)) {
   if (window_edit) section_.share(*window_edit);
   setObjectName("frmOthCost");
   setWindowTitle("Other Expenses");
@@ -106,12 +106,6 @@ frmOthCost::frmOthCost(AppState& state, YearColumnGrid& parent, OthCostLinks lin
 
 QCheckBox* frmOthCost::chkBox(int index) const { return chkBox_.at(static_cast<size_t>(index)); }
 
-void frmOthCost::Display_OthCost_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
-
 void frmOthCost::Display_OthCost_Status() {
   const EngineState& e = state().engine;
   Display_Switch_Boxes();
@@ -126,11 +120,6 @@ void frmOthCost::Display_OthCost_Status() {
   const CapExp_Record* records[] = {&e.CapExp_RESDEV, &e.CapExp_CAPEXP, &e.CapExp_FUREXP};
   for (int i = 0; i < 3; ++i)
     chkBox_[static_cast<size_t>(5 + i)]->setEnabled(records[i]->Method == "NONE" && records[i]->RollOver == 0);
-}
-
-void frmOthCost::Calc_TOC_Details(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kOtherCosts, item); });
 }
 
 void frmOthCost::Save_OthCost_Details(int col, int16_t period) {

@@ -24,10 +24,7 @@
 #include <functional>
 #include <string>
 
-#include "aus_pl_sections.h"
-#include "section_binding.h"
-#include "section_grid_rows.h"
-#include "year_column_dialog.h"
+#include "aus_pl_schedule.h"
 
 class QToolButton;
 
@@ -35,7 +32,6 @@ namespace qv {
 
 class DecidingCheckBox;
 class DocumentEdit;
-class StatementSectionModel;
 
 struct OthCostLinks {
   // Shows an explanation in the information box. Default: frmInfo, waiting.
@@ -46,7 +42,7 @@ struct OthCostLinks {
   std::function<void(int16_t ItemType, const std::string& ItemList)> open_capital{};
 };
 
-class frmOthCost : public YearColumnDialog {
+class frmOthCost : public AusPLSchedule {
   Q_OBJECT
 
  public:
@@ -72,11 +68,11 @@ class frmOthCost : public YearColumnDialog {
   QCheckBox* chkBox(int index) const;
   QToolButton* InfoBttn(int index) const { return InfoBttn_.at(static_cast<size_t>(index)); }
 
-  void Display_OthCost_Details();
+  void Display_OthCost_Details() { display(); }
   // The nine boxes from their switches, with their enabling.
   void Display_OthCost_Status();
   // The total of a column as typed (the section's rule).
-  void Calc_TOC_Details(int col);
+  void Calc_TOC_Details(int col) { recompute_column(col); }
   // The figures typed into column col (from 1) to the document, which works
   // out the period's total; the write-offs shown into the capitalisation
   // records.
@@ -86,18 +82,12 @@ class frmOthCost : public YearColumnDialog {
   void chkBox0_Press();
   void InfoBttn_Click(int index);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
  protected:
-  void display() override { Display_OthCost_Details(); }
-  void recompute_column(int col) override { Calc_TOC_Details(col); }
   void store_column(int col, int16_t period) override { Save_OthCost_Details(col + 1, period); }
   void finish_close() override;
 
  private:
   OthCostLinks links_;
-  ShownSection section_{Statement::ProfitLoss, aus::pl::kOtherCosts, aus::pl::kItems};
   DecidingCheckBox* chkBox0_ = nullptr;
   std::array<QCheckBox*, 9> chkBox_{};
   std::array<QToolButton*, 5> InfoBttn_{};

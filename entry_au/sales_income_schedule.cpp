@@ -14,8 +14,8 @@ constexpr int kSalesIncomeTops[] = {90, 585, 1215, 1575, 1980, 2340, 2700, 3060,
 }  // namespace
 
 frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
-    : YearColumnDialog(state, Schedule_Grid_Rows(aus::pl::kSalesIncome, true, "YEAR", kSalesIncomeTops),
-                       CloseSequence::Plain, parent.widget()) {
+    : AusPLSchedule(state, aus::pl::kSalesIncome,
+                    Schedule_Grid_Rows(aus::pl::kSalesIncome, true, "YEAR", kSalesIncomeTops), parent.widget()) {
   section_.share(parent.window_edit());
   setObjectName("frmOthInc");
   setWindowTitle("SALES & OTHER INCOME");
@@ -30,18 +30,5 @@ frmOthInc::frmOthInc(AppState& state, StatPLParent& parent)
   add_switch_box("chkCapInc", s.CapInc, kCapInc);
   Load();
 }
-
-void frmOthInc::Display_OthInc_Details() {
-  YearColumnGrid& g = grid();
-  section_.show(state(), g, [&g](int r) { return g.row(r).aus_row; }, this);
-  g.Reset_Navigation_Bounds();
-}
-
-void frmOthInc::Calc_TotSales(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(aus::pl::kSalesIncome, item); });
-}
-
-void frmOthInc::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 }  // namespace qv

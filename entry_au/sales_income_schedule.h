@@ -18,17 +18,12 @@
 // nobody typed is written, and no cell of the P&L screen is read or written
 // from here.
 
-#include "aus_pl_sections.h"
-#include "section_binding.h"
-#include "section_grid_rows.h"
+#include "aus_pl_schedule.h"
 #include "statpl_parent.h"
-#include "year_column_dialog.h"
 
 namespace qv {
 
-class StatementSectionModel;
-
-class frmOthInc : public YearColumnDialog {
+class frmOthInc : public AusPLSchedule {
   Q_OBJECT
 
  public:
@@ -47,21 +42,10 @@ class frmOthInc : public YearColumnDialog {
   static constexpr int kTOInc = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::Tot_OthInc);
   static constexpr int kTotSales = Section_Grid_Row(aus::pl::kSalesIncome, aus::pl::Tot_Sales);
 
-  void Display_OthInc_Details();
+  void Display_OthInc_Details() { display(); }
   // Totals of a column as typed, by the section's rule: the seven
   // other-income lines, then with the sales.
-  void Calc_TotSales(int col);
-
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
- protected:
-  void display() override { Display_OthInc_Details(); }
-  void recompute_column(int col) override { Calc_TotSales(col); }
-  void store_column(int col, int16_t period) override;
-
- private:
-  ShownSection section_{Statement::ProfitLoss, aus::pl::kSalesIncome, aus::pl::kItems};
+  void Calc_TotSales(int col) { recompute_column(col); }
 };
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include "company_document.h"
 #include "document_edit.h"
+#include "section_grid_rows.h"
 #include "section_rules.h"
 #include "statement_section_model.h"
 #include "year_column_binding.h"
@@ -86,6 +87,17 @@ std::vector<ItemAmount> ShownSection::show_worked_out(YearColumnGrid& grid, int 
   const std::vector<ItemAmount> worked = edit_->work_out(statement_, lines_, grid.period(col));
   for (const ItemAmount& line : worked) grid.set_amount(row_of_item(line.item), col, line.amount);
   return worked;
+}
+
+void ShownSection::show_aus(AppState& state, YearColumnGrid& grid, QObject* owner) {
+  show(
+      state, grid, [&grid](int r) { return grid.row(r).aus_row; }, owner);
+  grid.Reset_Navigation_Bounds();
+}
+
+std::vector<ItemAmount> ShownSection::show_worked_out(YearColumnGrid& grid, int col) {
+  const SectionLines shown = lines_;
+  return show_worked_out(grid, col, [shown](int16_t item) { return Section_Grid_Row(shown, item); });
 }
 
 void ShownSection::commit_all(YearColumnGrid& grid, const std::function<void()>& then) {

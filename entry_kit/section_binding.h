@@ -71,6 +71,9 @@ class ShownSection {
   // names; then fills the grid from the model: totals show as stored,
   // nothing is worked out.
   void show(AppState& state, YearColumnGrid& grid, const std::function<int(int row)>& item_of_row, QObject* owner);
+  // show, each grid row showing the Australian item it names
+  // (GridRow::aus_row); then the grid's navigation bounds reset.
+  void show_aus(AppState& state, YearColumnGrid& grid, QObject* owner);
   // Commits the edit's figures of the section's lines of column `col`'s
   // period (the cells typed and not yet left handed to it first), with those
   // of the lines `besides` the edit holds, and works out the section's lines
@@ -88,6 +91,9 @@ class ShownSection {
   // the lines shown.
   std::vector<ItemAmount> show_worked_out(YearColumnGrid& grid, int col,
                                           const std::function<int(int16_t item)>& row_of_item);
+  // The same in a grid whose rows are the section's lines in order below
+  // the heading (Section_Grid_Row).
+  std::vector<ItemAmount> show_worked_out(YearColumnGrid& grid, int col);
   // Hands the figures typed into column `col` to the edit and shows, in
   // every shown column, what committing the whole edit would leave in the
   // section's lines no figure is typed into (DocumentEdit::preview): the

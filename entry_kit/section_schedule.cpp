@@ -22,11 +22,7 @@ void SectionSchedule::display() {
   g.Reset_Navigation_Bounds();
 }
 
-void SectionSchedule::work_out_column(int col) {
-  const SectionLines shown = lines();
-  section_.show_worked_out(grid(), col,
-                           [shown](int16_t item) { return Section_Grid_Row(shown, item); });
-}
+void SectionSchedule::work_out_column(int col) { section_.show_worked_out(grid(), col); }
 
 void SectionSchedule::store_column(int col, int16_t period) {
   CompanyDocument& document = company_document(state());

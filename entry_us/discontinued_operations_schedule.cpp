@@ -27,8 +27,8 @@ std::vector<GridRow> discontinued_operations_rows() {
 }  // namespace
 
 frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, discontinued_operations_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside, &parent) {
+    : USSectionSchedule(state, us::pl::kDiscontinuedOperations, discontinued_operations_rows(), CloseSequence::Guarded,
+                        over, Showing::Beside, parent) {
   set_design("frmDiscontOp", "Discontinued Operations Income (Loss)", 3150, 3615);
   add_heading("lblDiscontOp", "Discontinued Operations", 270);
   add_heading("lblIncome", "Income :", 495);
@@ -65,16 +65,7 @@ frmDiscontOp::frmDiscontOp(AppState& state, StatPLUSParent& parent, QWidget* ove
   Frame1_->setEnabled(!is_true(Is_Adjustment_Locked(state.company)));
 }
 
-void frmDiscontOp::display() { show_section(section_); }
-
-void frmDiscontOp::Calc_DiscontOp_Details(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(us::pl::kDiscontinuedOperations, item); });
-}
-
-void frmDiscontOp::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
-}
+void frmDiscontOp::Calc_DiscontOp_Details(int col) { section_.show_worked_out(grid(), col); }
 
 bool frmDiscontOp::cmdClose_Click() {
   storing_ = state().company.DataChanged == 1 || grid().has_typing();

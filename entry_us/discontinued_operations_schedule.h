@@ -26,9 +26,8 @@
 // Nothing nobody typed is written. Otherwise nothing is stored.
 
 #include "section_grid_rows.h"
-#include "us_income_schedule.h"
 #include "us_pl_sections.h"
-#include "section_binding.h"
+#include "us_section_schedule.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -42,7 +41,7 @@ constexpr int Discontinued_Grid_Row(int16_t item) {
   return Section_Grid_Row(us::pl::kDiscontinuedOperations, item);
 }
 
-class frmDiscontOp : public USIncomeSchedule {
+class frmDiscontOp : public USSectionSchedule {
   Q_OBJECT
 
  public:
@@ -72,22 +71,16 @@ class frmDiscontOp : public USIncomeSchedule {
   // The seven results of column col; 6 beyond 32 bits.
   void Calc_DiscontOp_Details(int col);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
   bool cmdClose_Click() override;
 
  protected:
-  void display() override;
   void recompute_column(int col) override { Calc_DiscontOp_Details(col); }
-  void store_column(int col, int16_t period) override;
   void finish_close() override;
 
  private:
   QGroupBox* Frame1_;
   QRadioButton* option_[2];
   bool storing_ = false;
-  ShownSection section_{Statement::ProfitLoss, us::pl::kDiscontinuedOperations, us::pl::kItems};
 };
 
 }  // namespace qv

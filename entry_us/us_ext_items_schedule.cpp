@@ -26,8 +26,8 @@ std::vector<GridRow> extraordinary_items_rows() {
 }  // namespace
 
 frmExtItems_US::frmExtItems_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, extraordinary_items_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Waited, &parent) {
+    : USSectionSchedule(state, us::pl::kExtraordinaryItems, extraordinary_items_rows(), CloseSequence::Guarded, over,
+                        Showing::Waited, parent) {
   setObjectName("frmExtItems_US");
   grid().set_caption_width(2700);
   grid().set_first_column_left(3135);
@@ -47,13 +47,9 @@ void frmExtItems_US::Display_ExtIncome_Labels() {
     if (QLabel* label = grid().label(kExtInc + i)) label->setText(QString::fromStdString(captions[i]));
 }
 
-void frmExtItems_US::display() { show_section(section_); }
-
 void frmExtItems_US::Calc_ExtIncome_Details(int col) {
   section_.show_worked_out(grid(), col, Extraordinary_Grid_Row);
   state().company.DataChanged = 1;
 }
-
-void frmExtItems_US::store_column(int col, int16_t period) { section_.store(state(), col, period); }
 
 }  // namespace qv

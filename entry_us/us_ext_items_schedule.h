@@ -22,10 +22,9 @@
 // stored (1 or 0); DataChanged 0 and FileChanged 1. Nothing nobody typed is
 // written. Otherwise nothing is stored.
 
-#include "section_binding.h"
 #include "section_grid_rows.h"
-#include "us_income_schedule.h"
 #include "us_pl_sections.h"
+#include "us_section_schedule.h"
 
 namespace qv {
 
@@ -34,7 +33,7 @@ class StatementSectionModel;
 // The grid row that shows a line of the extraordinary income.
 constexpr int Extraordinary_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kExtraordinaryItems, item); }
 
-class frmExtItems_US : public USIncomeSchedule {
+class frmExtItems_US : public USSectionSchedule {
   Q_OBJECT
 
  public:
@@ -54,16 +53,8 @@ class frmExtItems_US : public USIncomeSchedule {
   // The nets and total of column col, the schedule marked edited; 6 beyond 32 bits.
   void Calc_ExtIncome_Details(int col);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
  protected:
-  void display() override;
   void recompute_column(int col) override { Calc_ExtIncome_Details(col); }
-  void store_column(int col, int16_t period) override;
-
- private:
-  ShownSection section_{Statement::ProfitLoss, us::pl::kExtraordinaryItems, us::pl::kItems};
 };
 
 }  // namespace qv

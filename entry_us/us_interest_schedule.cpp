@@ -21,22 +21,13 @@ std::vector<GridRow> net_interest_grid_rows() {
 }  // namespace
 
 frmInterest_US::frmInterest_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, net_interest_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside, &parent) {
+    : USSectionSchedule(state, us::pl::kNetInterest, net_interest_grid_rows(), CloseSequence::Guarded, over,
+                        Showing::Beside, parent) {
   set_design("frmInterest_US", "Net Interest Expense", 2700, 3165);
   add_box(0, state.engine.Switches.CapInt, kCapInt, "chkCapInt");
   Load();
 }
 
-void frmInterest_US::display() { show_section(section_); }
-
-void frmInterest_US::Calc_TotInt(int col) {
-  section_.show_worked_out(grid(), col,
-                           [](int16_t item) { return Section_Grid_Row(us::pl::kNetInterest, item); });
-}
-
-void frmInterest_US::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
-}
+void frmInterest_US::Calc_TotInt(int col) { section_.show_worked_out(grid(), col); }
 
 }  // namespace qv

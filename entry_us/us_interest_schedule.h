@@ -19,15 +19,14 @@
 // written. Otherwise nothing is stored.
 
 #include "section_grid_rows.h"
-#include "us_income_schedule.h"
 #include "us_pl_sections.h"
-#include "section_binding.h"
+#include "us_section_schedule.h"
 
 namespace qv {
 
 class StatementSectionModel;
 
-class frmInterest_US : public USIncomeSchedule {
+class frmInterest_US : public USSectionSchedule {
   Q_OBJECT
 
  public:
@@ -48,16 +47,8 @@ class frmInterest_US : public USIncomeSchedule {
   // The three totals of column col; 6 beyond 32 bits.
   void Calc_TotInt(int col);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
  protected:
-  void display() override;
   void recompute_column(int col) override { Calc_TotInt(col); }
-  void store_column(int col, int16_t period) override;
-
- private:
-  ShownSection section_{Statement::ProfitLoss, us::pl::kNetInterest, us::pl::kItems};
 };
 
 }  // namespace qv

@@ -26,8 +26,8 @@ std::vector<GridRow> other_income_grid_rows() {
 }  // namespace
 
 frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, other_income_grid_rows(), CloseSequence::Guarded, state.engine.StatPLArr, over,
-                       Showing::Beside, &parent) {
+    : USSectionSchedule(state, us::pl::kOtherIncome, other_income_grid_rows(), CloseSequence::Guarded, over,
+                        Showing::Beside, parent) {
   set_design("frmOthInc_US", "Other Income", 3000, 3465);
   add_heading("lblContinuing", "From Continuing Operations:", 990);
   AdjustmentSwitches& s = state.engine.Switches;
@@ -45,14 +45,8 @@ frmOthInc_US::frmOthInc_US(AppState& state, StatPLUSParent& parent, QWidget* ove
   Load();
 }
 
-void frmOthInc_US::display() { show_section(section_); }
-
 void frmOthInc_US::Calc_TotOtherIncome(int col) {
   section_.show_worked_out(grid(), col, Other_Income_Grid_Row);
-}
-
-void frmOthInc_US::store_column(int col, int16_t period) {
-  section_.store(state(), col, period);
 }
 
 }  // namespace qv

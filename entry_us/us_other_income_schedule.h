@@ -24,8 +24,7 @@
 
 #include "balance_sheet_section.h"
 #include "us_pl_sections.h"
-#include "us_income_schedule.h"
-#include "section_binding.h"
+#include "us_section_schedule.h"
 
 namespace qv {
 
@@ -35,7 +34,7 @@ class StatementSectionModel;
 // the year and the months.
 constexpr int Other_Income_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kOtherIncome, item) + 1; }
 
-class frmOthInc_US : public USIncomeSchedule {
+class frmOthInc_US : public USSectionSchedule {
   Q_OBJECT
 
  public:
@@ -49,16 +48,8 @@ class frmOthInc_US : public USIncomeSchedule {
   // TOInc of column col := the nine lines added, as typed; 6 beyond 32 bits.
   void Calc_TotOtherIncome(int col);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
  protected:
-  void display() override;
   void recompute_column(int col) override { Calc_TotOtherIncome(col); }
-  void store_column(int col, int16_t period) override;
-
- private:
-  ShownSection section_{Statement::ProfitLoss, us::pl::kOtherIncome, us::pl::kItems};
 };
 
 }  // namespace qv

@@ -27,8 +27,7 @@ std::vector<GridRow> sales_grid_rows() {
 }  // namespace
 
 frmSales_US::frmSales_US(AppState& state, StatPLUSParent& parent, QWidget* over)
-    : USIncomeSchedule(state, sales_grid_rows(), CloseSequence::Plain, state.engine.StatPLArr, over, Showing::Waited,
-                       &parent) {
+    : USSectionSchedule(state, us::pl::kSales, sales_grid_rows(), CloseSequence::Plain, over, Showing::Waited, parent) {
   setObjectName("frmSales_US");
   setWindowTitle("Sales");
   Load();
@@ -41,8 +40,6 @@ void frmSales_US::Display_Sale_Labels() {
     if (QLabel* label = grid().label(kSale1 + i))
       label->setText(QString::fromStdString(std::string(trim_blanks(labels(5 + i)))));
 }
-
-void frmSales_US::display() { show_section(section_); }
 
 void frmSales_US::Calc_Sales_Details(int col) {
   section_.show_worked_out(grid(), col, Sales_Grid_Row);

@@ -25,10 +25,9 @@
 // expenses when the schedule returns and stores its own figures when it
 // commits.
 
-#include "section_binding.h"
 #include "section_grid_rows.h"
-#include "us_income_schedule.h"
 #include "us_pl_sections.h"
+#include "us_section_schedule.h"
 
 namespace qv {
 
@@ -37,7 +36,7 @@ class StatementSectionModel;
 // The grid row that shows a line of the sales: below the year and the months.
 constexpr int Sales_Grid_Row(int16_t item) { return Section_Grid_Row(us::pl::kSales, item) + 1; }
 
-class frmSales_US : public USIncomeSchedule {
+class frmSales_US : public USSectionSchedule {
   Q_OBJECT
 
  public:
@@ -53,18 +52,11 @@ class frmSales_US : public USIncomeSchedule {
   // TotSale of column col := the ten lines added; 6 beyond 32 bits.
   void Calc_Sales_Details(int col);
 
-  // The section as the grid shows it (made when the columns are).
-  StatementSectionModel& model() { return section_.model(); }
-
   bool cmdClose_Click() override;
 
  protected:
-  void display() override;
   void recompute_column(int col) override { Calc_Sales_Details(col); }
   void store_column(int col, int16_t period) override;
-
- private:
-  ShownSection section_{Statement::ProfitLoss, us::pl::kSales, us::pl::kItems};
 };
 
 }  // namespace qv

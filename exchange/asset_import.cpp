@@ -25,11 +25,9 @@ namespace {
 // How a line's cells reach the asset's rows of Cap_WO_Arr (from its first).
 enum class Grid { None, AsTheyStand, TheNumber };
 
-using AssetSchedule = std::variant<PeriodArray<int32_t> Asset_Record::*, PeriodArray<int16_t> Asset_Record::*,
-                              PeriodArray<double> Asset_Record::*>;
 struct AssetScheduleField {
   std::string_view field;
-  AssetSchedule member;
+  PeriodMember<Asset_Record> member;
   Grid grid;
   int16_t grid_offset;
 };
@@ -43,11 +41,6 @@ constexpr std::array<AssetScheduleField, 5> kAssetScheduleFields{
 const AssetScheduleField& asset_schedule_field(std::string_view field) {
   return Schedule_Field(kAssetScheduleFields, field, "an asset");
 }
-
-// The five lines of a template's asset block: write-offs, statutory years,
-// statutory rate, value-based years, value-based rate.
-enum class AssetTemplateLine { WriteOffs = 1, StatYears = 2, StatRate = 3, VBAYears = 4, VBARate = 5 };
-constexpr int16_t kAssetTemplateBlockLines = 5;
 
 int16_t grid_row_of(int16_t n) { return static_cast<int16_t>(4 * n - 3); }
 
@@ -68,16 +61,9 @@ void read_asset_schedule(AppState& state, Asset_Record& asset, const AssetSchedu
 // A field of the settings line into the asset; texts must fit the stored
 // table's column.
 void set_asset_setting(Asset_Record& asset, std::string_view table, std::string_view field, const Cell& value) {
-  if (field == "Method") {
-    asset.Method = Import_Text(value, table, field);
-  } else if (field == "Allocation") {
-    asset.Allocation = Import_Text(value, table, field);
-  } else if (field == "ItemName") {
+  if (Set_Block_Setting(asset, table, field, value)) return;
+  if (field == "ItemName") {
     asset.ItemName = Import_Text(value, table, field);
-  } else if (field == "TOS") {
-    asset.TOS = Import_History_Top(value);
-  } else if (field == "RollOver") {
-    asset.RollOver = to_vb(cell_to_int16(value) != 0);
   } else if (field == "Stat_Percent_Dep") {
     asset.Stat_Percent_Dep = cell_to_single(value);
   } else if (field == "VBA_Percent_Dep") {
@@ -87,58 +73,30 @@ void set_asset_setting(Asset_Record& asset, std::string_view table, std::string_
   }
 }
 
+double written_off(const Cell& field) { return cell_to_double(field); }
+
+// The assets' codes in the own file's line table, and the five lines of a
+// template's asset block: write-offs, statutory years, statutory rate,
+// value-based years, value-based rate.
+constexpr std::string_view kAssetCodes[] = {"1", "2", "3", "4", "5"};
+constexpr TemplateBlockLine<Asset_Record> kAssetTemplateLines[] = {{"Cap_WO", written_off},
+                                                                   {"Stat_Years_To_Dep", imported_number},
+                                                                   {.rate = &Asset_Record::Stat_Percent_Dep},
+                                                                   {"VBA_Years_To_Dep", imported_number},
+                                                                   {.rate = &Asset_Record::VBA_Percent_Dep}};
+constexpr ItemBlocks<Asset_Record> kAssetBlocks{Writer::CapWO, kAssetCodes, true, kAssetTemplateLines,
+                                                set_asset_setting};
+
 }  // namespace
 
 void ExchangeImportSteps::Import_CapWO_Data(AppState& state, const ImportFields& fields, int16_t line) {
   const auto layout = exchange::exchange_layout(state.company.CurrCountry);
-  if (FromOwnExport != 0) {
-    const exchange::ExchangeLine* entry = exchange::find_line(layout, line);
-    if (!entry || entry->writer != Writer::CapWO || !entry->item) return;
-    for (int16_t n = 1; n <= kNumAssets; ++n) {
-      if (std::to_string(n) == entry->item) {
-        Import_CapWO_Line(state, fields, line, Own_Block_Start(layout, Writer::CapWO, entry->item), grid_row_of(n), n);
-      }
-    }
-    return;
-  }
-  // A template line outside the five blocks (their headings) is passed over.
-  const auto& blocks = exchange::template_shape(layout).asset_blocks;
-  for (size_t k = 0; k < blocks.size(); ++k) {
-    if (line >= blocks[k] && line < blocks[k] + kAssetTemplateBlockLines) {
-      const auto n = static_cast<int16_t>(k + 1);
-      Import_CapWO_Line(state, fields, line, blocks[k], grid_row_of(n), n);
-    }
-  }
-}
-
-void ExchangeImportSteps::Import_CapWO_Line(AppState& state, const ImportFields& fields, int16_t line, int16_t first,
-                                            int16_t grid_row, int16_t n) {
-  Asset_Record& asset = state.engine.Asset_Recs[n];
-  if (FromOwnExport != 0) {
-    const exchange::ExchangeLine& entry =
-        *exchange::find_line(exchange::exchange_layout(state.company.CurrCountry), line);
-    Import_Own_Block_Line(
-        entry, fields, asset, true,
-        [&](std::string_view field, const Cell& value) { set_asset_setting(asset, entry.table, field, value); },
-        [&](std::string_view field, auto value) {
-          read_asset_schedule(state, asset, asset_schedule_field(field), fields, grid_row, value);
-        });
-    return;
-  }
-  switch (static_cast<AssetTemplateLine>(line - first + 1)) {
-    case AssetTemplateLine::WriteOffs:
-      read_asset_schedule(state, asset, asset_schedule_field("Cap_WO"), fields, grid_row,
-                          [](const Cell& f) { return cell_to_double(f); });
-      return;
-    case AssetTemplateLine::StatYears:
-      read_asset_schedule(state, asset, asset_schedule_field("Stat_Years_To_Dep"), fields, grid_row, imported_number);
-      return;
-    case AssetTemplateLine::StatRate: asset.Stat_Percent_Dep = cell_to_single(fields(1)); return;
-    case AssetTemplateLine::VBAYears:
-      read_asset_schedule(state, asset, asset_schedule_field("VBA_Years_To_Dep"), fields, grid_row, imported_number);
-      return;
-    case AssetTemplateLine::VBARate: asset.VBA_Percent_Dep = cell_to_single(fields(1)); return;
-  }
+  auto asset = [&](size_t k) -> Asset_Record& { return state.engine.Asset_Recs[static_cast<int16_t>(k + 1)]; };
+  Import_Item_Block_Line(kAssetBlocks, layout, FromOwnExport != 0, exchange::template_shape(layout).asset_blocks, line,
+                         fields, asset, [&](size_t k, std::string_view field, auto value) {
+                           read_asset_schedule(state, asset(k), asset_schedule_field(field), fields,
+                                               grid_row_of(static_cast<int16_t>(k + 1)), value);
+                         });
 }
 
 void ExchangeImportSteps::Set_Asset_Import_Defaults(AppState& state) {

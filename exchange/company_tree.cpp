@@ -3,15 +3,24 @@
 #include <QFileInfo>
 #include <QTreeView>
 
+#include "company_names.h"
 #include "company_tables.h"
 #include "dialog_text.h"
 #include "error_messages.h"
-#include "company_names.h"
+#include "name_lists.h"
 #include "prompter.h"
 #include "qv_error.h"
 
 namespace qv {
 using exchange_dialog::q;
+
+QTreeView* Make_Company_Tree(QWidget* parent, CompanyTreeModel& nodes) {
+  auto* tree = new QTreeView(parent);
+  tree->setObjectName("MyTree");
+  Follow_Expansion(*tree, nodes);
+  Show_Whole_Names(*tree);
+  return tree;
+}
 
 void Fill_Company_Tree(QTreeView& tree, CompanyTreeModel& nodes, const CompanyState& c) {
   std::vector<CompanyTreeNode> made;

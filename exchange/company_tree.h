@@ -17,8 +17,13 @@
 #include "company_tree_model.h"
 
 class QTreeView;
+class QWidget;
 
 namespace qv {
+
+// The tree view "MyTree" of `nodes`, a child of `parent`, that follows the
+// model's expansion and shows names whole.
+QTreeView* Make_Company_Tree(QWidget* parent, CompanyTreeModel& nodes);
 
 // Fills `nodes`, the model `tree` shows, from CurrDB for CurrCountry, root
 // expanded. A database error is shown (critical, "Quarvex"); the tree then

@@ -11,13 +11,6 @@
 
 namespace qv {
 
-int16_t Own_Block_Start(exchange::Layout layout, exchange::Writer writer, std::string_view item) {
-  for (const auto& l : exchange::writer_lines(layout, writer)) {
-    if (l.kind == exchange::LineKind::Settings && l.item && item == l.item) return l.line;
-  }
-  return 0;
-}
-
 int16_t Import_History_Top(const Cell& field) {
   const int16_t tos = cell_to_int16(field);
   if (tos < 0 || tos > kHistoryEntries) {

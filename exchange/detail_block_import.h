@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -53,6 +54,11 @@ void Import_Own_Block_Line(const exchange::ExchangeLine& entry, const ImportFiel
   }
 }
 
+// A per-period field of an item's or asset's record, of the type it holds.
+template <typename Record>
+using PeriodMember =
+    std::variant<PeriodArray<int32_t> Record::*, PeriodArray<int16_t> Record::*, PeriodArray<double> Record::*>;
+
 // The entry named `field` of a table of an item's per-period fields; raises
 // 9, saying `owner` has no such field, when there is none.
 template <typename Entry, size_t N>
@@ -96,12 +102,86 @@ void Import_Period_Line(Record& record, const Member& member, const ImportFields
   }
 }
 
-// The first line (the settings line) of an item's or asset's block of the
-// own file; 0 when the writer has no block of that item.
-int16_t Own_Block_Start(exchange::Layout layout, exchange::Writer writer, std::string_view item);
-
 // A history top read from a field: a whole number from 0 to 44, else 9
 // (13 or 6 when the field is no whole number).
 int16_t Import_History_Top(const Cell& field);
+
+// A field of an item's or asset's settings line that both carry into the
+// record: the method and allocation (texts that must fit the stored table's
+// column), the history top and the roll-over mark. False for another field.
+template <typename Record>
+bool Set_Block_Setting(Record& record, std::string_view table, std::string_view field, const Cell& value) {
+  if (field == "Method") {
+    record.Method = Import_Text(value, table, field);
+  } else if (field == "Allocation") {
+    record.Allocation = Import_Text(value, table, field);
+  } else if (field == "TOS") {
+    record.TOS = Import_History_Top(value);
+  } else if (field == "RollOver") {
+    record.RollOver = to_vb(cell_to_int16(value) != 0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// One line of a template's item or asset block, by its place in the block:
+// a rate line puts its first field into the record's `rate`; any other line
+// fills the per-period field `schedule`, each cell read by `value`.
+template <typename Record>
+struct TemplateBlockLine {
+  std::string_view schedule{};
+  double (*value)(const Cell&) = nullptr;
+  float Record::*rate = nullptr;
+};
+
+// What the importer of one writer's item blocks knows of them: the items'
+// codes in the own file's line table, whether their history entries are an
+// asset's, the lines of a template's block in order, and how a field of the
+// settings line goes into the record.
+template <typename Record>
+struct ItemBlocks {
+  exchange::Writer writer;
+  std::span<const std::string_view> codes;
+  bool asset;
+  std::span<const TemplateBlockLine<Record>> template_lines;
+  void (*setting)(Record& record, std::string_view table, std::string_view field, const Cell& value);
+};
+
+// A line of the items' blocks into the record of the item it belongs to
+// (`record_of(k)`, k the item's place). In the program's own file that is
+// the item the line table names, and the line is read as
+// Import_Own_Block_Line reads it; in a template it is the item whose block
+// begins at `starts[k]`, and the line is read as the template line of its
+// place says. Either reads a per-period field through `schedule(k, field,
+// value)`. A line of no item (a template's headings) is passed over.
+template <typename Record, typename RecordOf, typename Schedule>
+void Import_Item_Block_Line(const ItemBlocks<Record>& blocks, exchange::Layout layout, bool own_file,
+                            std::span<const int16_t> starts, int16_t line, const ImportFields& fields,
+                            RecordOf record_of, Schedule schedule) {
+  if (own_file) {
+    const exchange::ExchangeLine* entry = exchange::find_line(layout, line);
+    if (!entry || entry->writer != blocks.writer || !entry->item) return;
+    for (size_t k = 0; k < blocks.codes.size(); ++k) {
+      if (blocks.codes[k] != entry->item) continue;
+      Record& record = record_of(k);
+      Import_Own_Block_Line(
+          *entry, fields, record, blocks.asset,
+          [&](std::string_view field, const Cell& value) { blocks.setting(record, entry->table, field, value); },
+          [&](std::string_view field, auto value) { schedule(k, field, value); });
+    }
+    return;
+  }
+  const auto block_lines = static_cast<int16_t>(blocks.template_lines.size());
+  for (size_t k = 0; k < starts.size(); ++k) {
+    if (line < starts[k] || line >= starts[k] + block_lines) continue;
+    const TemplateBlockLine<Record>& read = blocks.template_lines[static_cast<size_t>(line - starts[k])];
+    if (read.rate) {
+      record_of(k).*read.rate = cell_to_single(fields(1));
+    } else {
+      schedule(k, read.schedule, read.value);
+    }
+  }
+}
 
 }  // namespace qv

@@ -21,20 +21,28 @@ void choose_drive_of(QComboBox& drives, const QString& folder) {
 
 }  // namespace
 
-FolderChoice Make_Folder_Choice(QWidget* parent, const char* drives_name, const char* tree_name, QObject* owner) {
-  auto* drives = new QComboBox(parent);
-  drives->setObjectName(drives_name);
+FolderChoice::FolderChoice(QWidget* parent, const char* drives_name, const char* tree_name, QObject* owner)
+    : QObject(owner) {
+  drives_ = new QComboBox(parent);
+  drives_->setObjectName(drives_name);
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    drives->addItem(volume.rootPath(), volume.rootPath());
-  auto* tree = new QTreeView(parent);
-  tree->setObjectName(tree_name);
-  auto* model = new QFileSystemModel(owner);
-  model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  model->setRootPath(QDir::rootPath());
-  tree->setModel(model);
-  for (int column = 1; column < model->columnCount(); ++column) tree->hideColumn(column);
-  tree->header()->hide();
-  return {drives, tree, model};
+    drives_->addItem(volume.rootPath(), volume.rootPath());
+  tree_ = new QTreeView(parent);
+  tree_->setObjectName(tree_name);
+  model_ = new QFileSystemModel(owner);
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  model_->setRootPath(QDir::rootPath());
+  tree_->setModel(model_);
+  for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
+  tree_->header()->hide();
+  connect(drives_, &QComboBox::currentIndexChanged, this, &FolderChoice::choose_drive);
+  connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) { emit chosen(model_->filePath(index)); });
+}
+
+QString FolderChoice::start(const std::string& app_path) { return Start_Folder(app_path, *drives_); }
+
+void FolderChoice::choose_drive(int index) {
+  if (Drive_Readable(*drives_, index, folder_)) emit chosen(drives_->itemData(index).toString());
 }
 
 QString Start_Folder(const std::string& app_path, QComboBox& drives) {

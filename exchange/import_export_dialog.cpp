@@ -126,7 +126,7 @@ frmImport::frmImport(AppState& state, MainWindowView& view, QWidget* parent, std
   Set_Form_Size(state_.company, *this);
 
   // The program folder, on its drive.
-  Dir1_Change(exchange_dialog::Start_Folder(state_.company.AppPath, *Drive1_));
+  Dir1_Change(folders_->start(state_.company.AppPath));
 
   optBasic_->setChecked(true);
   cmdImport_->setEnabled(false);
@@ -177,10 +177,7 @@ void frmImport::build_controls() {
   Label1_1_ = label(export_tab, 1);
   auto* source = new QGroupBox(tr("Source"), export_tab);
   source->setObjectName("fraSource");
-  MyTree_ = new QTreeView(source);
-  MyTree_->setObjectName("MyTree");
-  Follow_Expansion(*MyTree_, nodes_);
-  Show_Whole_Names(*MyTree_);
+  MyTree_ = Make_Company_Tree(source, nodes_);
   lblFileToExp_ = new QLabel(source);
   lblFileToExp_->setObjectName("lblFileToExp");
   lblFileToExp_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -218,14 +215,11 @@ void frmImport::build_controls() {
   tabExport_->addTab(export_tab, tr("Export"));
 
   // Beside the tabs: drive, folder, Close.
-  const auto folders = exchange_dialog::Make_Folder_Choice(this, "Drive1", "Dir1", this);
-  Drive1_ = folders.drives;
-  Dir1_ = folders.tree;
-  dir_model_ = folders.model;
+  folders_ = new exchange_dialog::FolderChoice(this, "Drive1", "Dir1", this);
   // The folders are read in the background: the tree is brought to the
   // chosen folder again as each folder on its way has been read.
-  connect(dir_model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-    if (folder_.startsWith(loaded)) Show_Folder(*Dir1_, *dir_model_, folder_);
+  connect(folders_->model(), &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (FolderPath().startsWith(loaded)) Show_Folder(*folders_->tree(), *folders_->model(), FolderPath());
   });
   cmdClose_ = new QPushButton(tr("&Close"), this);
   cmdClose_->setObjectName("cmdClose");
@@ -233,17 +227,15 @@ void frmImport::build_controls() {
 
   auto* side = new QVBoxLayout;
   side->addWidget(label(this, 2, "Source Drive & Directory "));
-  side->addWidget(Drive1_);
-  side->addWidget(Dir1_);
+  side->addWidget(folders_->drives());
+  side->addWidget(folders_->tree());
   side->addWidget(cmdClose_);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(tabExport_, 3);
   layout->addLayout(side, 2);
 
   connect(tabExport_, &QTabWidget::currentChanged, this, &frmImport::tabExport_Click);
-  connect(Drive1_, &QComboBox::currentIndexChanged, this, &frmImport::Drive1_Change);
-  connect(Dir1_, &QTreeView::clicked, this,
-          [this](const QModelIndex& index) { Dir1_Change(dir_model_->filePath(index)); });
+  connect(folders_, &exchange_dialog::FolderChoice::chosen, this, &frmImport::Dir1_Change);
   // A click chooses the source, as in every tree of the program; so do the
   // keys that move in the tree, and a double-click.
   connect(MyTree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MyTree_NodeClick(); });
@@ -293,13 +285,11 @@ void frmImport::MyTree_NodeClick() {
 
 void frmImport::tabExport_Click(int tab) { help_topic_ = tab == 0 ? kImportTopic : kExportTopic; }
 
-void frmImport::Drive1_Change(int index) {
-  if (exchange_dialog::Drive_Readable(*Drive1_, index, folder_)) Dir1_Change(Drive1_->itemData(index).toString());
-}
+void frmImport::Drive1_Change(int index) { folders_->choose_drive(index); }
 
 void frmImport::Dir1_Change(const QString& path) {
-  folder_ = path;
-  Show_Folder(*Dir1_, *dir_model_, path);
+  folders_->set_folder(path);
+  Show_Folder(*folders_->tree(), *folders_->model(), path);
   refresh_file_list();
   // The path as it is: letter case names another folder on this platform.
   Label1_1_->setText(tr("Export data from Quarvex to ") + path);
@@ -308,7 +298,7 @@ void frmImport::Dir1_Change(const QString& path) {
 
 void frmImport::refresh_file_list() {
   FileList_->clear();
-  QDir dir(folder_);
+  QDir dir(FolderPath());
   dir.setNameFilters({"*.csv"});
   dir.setFilter(QDir::Files);
   dir.setSorting(QDir::Name | QDir::IgnoreCase);
@@ -352,7 +342,7 @@ std::string frmImport::Get_Import_Path() {
                 "File Name", state_.company.HelpFileName, 24);
     return "";
   }
-  return QDir(folder_).filePath(file).toStdString();
+  return QDir(FolderPath()).filePath(file).toStdString();
 }
 
 void frmImport::cmdImport_Click() {
@@ -391,7 +381,7 @@ void frmImport::cmdExport_Click() {
     txtExpFile_->setFocus();
     return;
   }
-  const std::string path = QDir(folder_).filePath(q(name) + ".CSV").toStdString();
+  const std::string path = QDir(FolderPath()).filePath(q(name) + ".CSV").toStdString();
   if (is_true(QuarvelGenFunc().FileExist(path))) {
     if (message_box("This file already exist. Overwrite the existing file?", MsgButtons::OkCancel,
                     MsgIcon::Question, "Quarvex") != MsgAnswer::Ok) {

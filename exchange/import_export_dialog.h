@@ -35,11 +35,10 @@
 #include "company_import.h"
 #include "company_tree_model.h"
 #include "export_builder.h"
+#include "folder_choice.h"
 #include "import_steps.h"
 #include "main_window_view.h"
 
-class QComboBox;
-class QFileSystemModel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -68,7 +67,7 @@ class frmImport : public QDialog {
   // The help topic of the tab shown: 78 Import, 77 Export.
   int HelpTopic() const { return help_topic_; }
   // The folder Dir1 shows.
-  const QString& FolderPath() const { return folder_; }
+  const QString& FolderPath() const { return folders_->folder(); }
 
   // A click (or double-click) on the tree: a node other than the root
   // becomes the source, its name the caption of lblFileToExp and, unless
@@ -120,16 +119,13 @@ class frmImport : public QDialog {
   std::function<void()> leave_open_screen_;
   bool ImportSuccess_ = false;
   int help_topic_ = 78;
-  QString folder_;
   bool source_chosen_ = false;
   // The name the tree last put into txtExpFile.
   QString proposed_name_;
   ExportSource source_;
 
   QTabWidget* tabExport_ = nullptr;
-  QComboBox* Drive1_ = nullptr;
-  QTreeView* Dir1_ = nullptr;
-  QFileSystemModel* dir_model_ = nullptr;
+  exchange_dialog::FolderChoice* folders_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
   CompanyTreeModel nodes_;
   QTreeView* MyTree_ = nullptr;

@@ -151,14 +151,6 @@ class ExchangeImportSteps {
   // file, the template table's rows for a template.
   void import_period(AppState& state, const StatementWrites& tables, exchange::Writer writer, const Table& ImportArr,
                      int16_t j);
-  // One line of a capitalised item's block (first line `first`, first
-  // Cap_Arr row `grid_row`).
-  void Import_Capital_Line(AppState& state, CapExp_Record& record, const ImportFields& fields, int16_t line,
-                           int16_t first, int16_t grid_row);
-  // One line of asset n's block (first line `first`, first Cap_WO_Arr row
-  // `grid_row`).
-  void Import_CapWO_Line(AppState& state, const ImportFields& fields, int16_t line, int16_t first,
-                         int16_t grid_row, int16_t n);
 };
 
 }  // namespace qv

@@ -30,7 +30,6 @@
 #include "entry_points.h"
 #include "folder_choice.h"
 #include "form_helpers.h"
-#include "name_lists.h"
 #include "number_format.h"
 #include "progress_bar.h"
 #include "prompter.h"
@@ -118,7 +117,7 @@ frmTransfer::frmTransfer(AppState& state, MainWindowView& view, TransferObjectFa
 
   state_.company.CurrScreenType = ScreenCode::Transfer;
   Display_Company_List();
-  DirList_Change(exchange_dialog::Start_Folder(state_.company.AppPath, *DriveList_));
+  DirList_Change(folders_->start(state_.company.AppPath));
   cmdOK_->setEnabled(false);
 }
 
@@ -129,10 +128,7 @@ void frmTransfer::build_controls() {
   source->setObjectName("fraSource");
   CurrCom_ = new QLineEdit(source);
   CurrCom_->setObjectName("CurrCom");
-  MyTree_ = new QTreeView(source);
-  MyTree_->setObjectName("MyTree");
-  Follow_Expansion(*MyTree_, nodes_);
-  Show_Whole_Names(*MyTree_);
+  MyTree_ = Make_Company_Tree(source, nodes_);
   auto* source_layout = new QVBoxLayout(source);
   source_layout->addWidget(heading("Company/Subsidiary to transfer", source));
   source_layout->addWidget(CurrCom_);
@@ -147,10 +143,7 @@ void frmTransfer::build_controls() {
   TransDesc_ = new QPlainTextEdit(destination);
   TransDesc_->setObjectName("TransDesc");
   TransDesc_->setMaximumHeight(60);
-  const auto folders = exchange_dialog::Make_Folder_Choice(destination, "DriveList", "DirList", this);
-  DriveList_ = folders.drives;
-  DirList_ = folders.tree;
-  dir_model_ = folders.model;
+  folders_ = new exchange_dialog::FolderChoice(destination, "DriveList", "DirList", this);
   auto* destination_layout = new QVBoxLayout(destination);
   destination_layout->addWidget(heading("Transfer File Name (Max. 8 Characters, NO extension.)", destination));
   destination_layout->addWidget(TransFile_);
@@ -158,8 +151,8 @@ void frmTransfer::build_controls() {
   destination_layout->addWidget(TransDesc_);
   destination_layout->addWidget(
       heading("Select destination Drive and/or Directory for the Transfer File", destination));
-  destination_layout->addWidget(DriveList_);
-  destination_layout->addWidget(DirList_, 1);
+  destination_layout->addWidget(folders_->drives());
+  destination_layout->addWidget(folders_->tree(), 1);
 
   cmdOK_ = new QPushButton(tr("&OK"), this);
   cmdOK_->setObjectName("cmdOK");
@@ -187,9 +180,7 @@ void frmTransfer::build_controls() {
     TransDesc_->setPlainText(text.left(kDescLength));
     TransDesc_->moveCursor(QTextCursor::End);
   });
-  connect(DriveList_, &QComboBox::currentIndexChanged, this, &frmTransfer::DriveList_Change);
-  connect(DirList_, &QTreeView::clicked, this,
-          [this](const QModelIndex& index) { DirList_Change(dir_model_->filePath(index)); });
+  connect(folders_, &exchange_dialog::FolderChoice::chosen, this, &frmTransfer::DirList_Change);
   connect(cmdOK_, &QPushButton::clicked, this, &frmTransfer::cmdOK_Click);
   connect(cmdClose_, &QPushButton::clicked, this, &frmTransfer::cmdClose_Click);
 }
@@ -212,17 +203,14 @@ void frmTransfer::update_ok_enabled() {
   cmdOK_->setEnabled(node.parent().isValid() && !TransFile_->text().trimmed().isEmpty());
 }
 
-void frmTransfer::DriveList_Change(int index) {
-  if (exchange_dialog::Drive_Readable(*DriveList_, index, folder_))
-    DirList_Change(DriveList_->itemData(index).toString());
-}
+void frmTransfer::DriveList_Change(int index) { folders_->choose_drive(index); }
 
 void frmTransfer::DirList_Change(const QString& path) {
-  folder_ = path;
-  const QModelIndex index = dir_model_->index(path);
+  folders_->set_folder(path);
+  const QModelIndex index = folders_->model()->index(path);
   if (index.isValid()) {
-    DirList_->setCurrentIndex(index);
-    DirList_->scrollTo(index);
+    folders_->tree()->setCurrentIndex(index);
+    folders_->tree()->scrollTo(index);
   }
 }
 
@@ -301,13 +289,14 @@ void frmTransfer::Process_Transfer(const std::string& ComName, const std::string
     hide_progress();
     return;
   }
-  if (!QFileInfo(folder_).isDir()) {
+  const QString& folder = FolderPath();
+  if (!QFileInfo(folder).isDir()) {
     hide_progress();
-    message_box("The destination folder " + folder_.toStdString() + " cannot be found.", MsgButtons::Ok,
+    message_box("The destination folder " + folder.toStdString() + " cannot be found.", MsgButtons::Ok,
                 MsgIcon::Critical, "TRANSFER ERROR");
     return;
   }
-  const std::string path = QDir(folder_).filePath(q(file_name)).toStdString();
+  const std::string path = QDir(folder).filePath(q(file_name)).toStdString();
   advance(5);
 
   int16_t periods = 0, year_end = 0;

@@ -25,12 +25,11 @@
 
 #include "app_state.h"
 #include "company_tree_model.h"
+#include "folder_choice.h"
 #include "main_window_view.h"
 #include "quarvel_trans.h"
 #include "statement_writes.h"
 
-class QComboBox;
-class QFileSystemModel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -97,7 +96,7 @@ class frmTransfer : public QWidget {
 
   // The context of the last load (nullptr before the first).
   const AppState* context() const { return context_.get(); }
-  const QString& FolderPath() const { return folder_; }
+  const QString& FolderPath() const { return folders_->folder(); }
   // The progress of the last transfer (ProgressTotal 100).
   const CompanyState& progress() const { return progress_; }
 
@@ -122,16 +121,13 @@ class frmTransfer : public QWidget {
   std::unique_ptr<AppState> context_;
   // The progress of a transfer; the bar is the main window's.
   CompanyState progress_;
-  QString folder_;
 
   QLineEdit* CurrCom_ = nullptr;
   CompanyTreeModel nodes_;
   QTreeView* MyTree_ = nullptr;
   QLineEdit* TransFile_ = nullptr;
   QPlainTextEdit* TransDesc_ = nullptr;
-  QComboBox* DriveList_ = nullptr;
-  QTreeView* DirList_ = nullptr;
-  QFileSystemModel* dir_model_ = nullptr;
+  exchange_dialog::FolderChoice* folders_ = nullptr;
   QPushButton* cmdOK_ = nullptr;
   QPushButton* cmdClose_ = nullptr;
 };

@@ -100,36 +100,32 @@ using ManAdjChild = AdjustmentChild<AdditionalAdjustmentsScreen, &AdditionalAdju
 using OpLeasesChild = AdjustmentChild<OperatingLeasesScreen, &OperatingLeasesScreen::Save_OpLease_Details,
                                       &OperatingLeasesScreen::Display_Switch_Boxes>;
 
-// StatBSFrm as a child of the main window; the reconciliation's Continue
-// rewrites its derived totals.
-class StatBSChild : public StatBSFrm, public ChildScreen, public BalanceTotalsBoxes {
+// A balance-sheet screen as a child of the main window; the reconciliation's
+// Continue rewrites its derived totals.
+template <class Screen>
+class BalanceSheetChild : public Screen, public ChildScreen, public BalanceTotalsBoxes {
  public:
-  explicit StatBSChild(AppState& state) : StatBSFrm(state) {}
+  explicit BalanceSheetChild(AppState& state) : Screen(state) {}
 
   QWidget* widget() override { return this; }
-  void commit(AppState&) override { CommittHandler(); }
-  void unload(AppState&) override { Form_QueryUnload(); }
-  void refresh(AppState&) override { Display_Details(); }
+  void commit(AppState&) override { Screen::CommittHandler(); }
+  void unload(AppState&) override { Screen::Form_QueryUnload(); }
+  void refresh(AppState&) override { Screen::Display_Details(); }
   void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
-    StatBSFrm::Show_Balance_Total(item, column, text);
+    BalanceSheetSummary::Show_Balance_Total(item, column, text);
   }
 };
 
-// frmStatBS_US as a child of the main window (every country but "AUS"); the
-// reconciliation's Continue rewrites its derived totals.
-class StatBSUSChild : public frmStatBS_US, public ChildScreen, public BalanceTotalsBoxes {
- public:
-  explicit StatBSUSChild(AppState& state) : frmStatBS_US(state) {}
+// StatBSFrm (Australian layout).
+using StatBSChild = BalanceSheetChild<StatBSFrm>;
 
-  QWidget* widget() override { return this; }
-  void commit(AppState&) override { CommittHandler(); }
-  void unload(AppState&) override { Form_QueryUnload(); }
-  void refresh(AppState&) override { Display_Details(); }
+// frmStatBS_US (every country but "AUS"), which focuses its first year.
+class StatBSUSChild : public BalanceSheetChild<frmStatBS_US> {
+ public:
+  using BalanceSheetChild::BalanceSheetChild;
+
   void focus_first_year() override {
     if (QWidget* year = grid().cell(kYear, 0)) year->setFocus();
-  }
-  void Show_Balance_Total(int16_t item, int16_t column, const std::string& text) override {
-    BalanceSheetSummary::Show_Balance_Total(item, column, text);
   }
 };
 
