@@ -69,9 +69,8 @@ bool AdjustmentGridScreen::save_details() {
 }
 
 bool AdjustmentGridScreen::CommittHandler() {
-  if (refuse_if_bad_cell()) return false;
+  if (!save_details()) return false;
   HourglassGuard hourglass;
-  save_details();
   Run_At_Command_Boundary([&] { recalculate_(state_); });
   state_.company.DataChanged = 0;
   state_.company.FileChanged = 1;
